@@ -1,0 +1,18 @@
+# Warnings that catch real faults; our own code builds without any.
+set(SUITE_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wsuggest-override -Wformat=2 -Wno-missing-field-initializers)
+if(SUITE_WERROR)
+  list(APPEND SUITE_WARNINGS -Werror)
+endif()
+
+function(suite_target target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${SUITE_WARNINGS}>)
+endfunction()
+
+# A unit-test executable of one library: sources beside it, registered with CTest.
+function(suite_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  suite_target(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RUN_TREE=${RUN_TREE}")
+endfunction()
