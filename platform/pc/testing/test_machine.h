@@ -1,0 +1,48 @@
+#pragma once
+// An emulated PC for in-process unit tests: virtual time, no window, input pushed by the test.
+//
+//   pc::testing::TestMachine m;          // boots a fresh machine (one at a time)
+//   m.move(100, 50); m.press(1); ...     // posted; delivered at the program's next safe point
+//   m.ticks(3);                          // lets three timer ticks of virtual time pass
+//
+// A program that waits for input with none left (getch, a blocking poll) makes idle() fail the
+// test instead of hanging.
+#include <cstdint>
+#include <string>
+
+#include "platform/pc/machine.h"
+
+namespace pc::testing {
+
+class TestHost : public Host {
+ public:
+  void idle(uint64_t deadline_us) override;
+  bool virtual_time() const override { return true; }
+  void present(const Frame& frame) override;
+  int idle_calls = 0;
+  int presents = 0;
+  // Blocking waits with nothing to deliver allowed before the test fails.
+  int idle_budget = 1000000;
+};
+
+class TestMachine {
+ public:
+  TestMachine();
+  ~TestMachine();
+  Machine& machine() { return *machine_; }
+  TestHost host;
+
+  void move(int x, int y);
+  void press(uint8_t button);
+  void release(uint8_t button);
+  void key(uint8_t scan, uint8_t ch);
+  // Lets `n` timer ticks of virtual time pass and delivers them.
+  void ticks(int n);
+  // The palette index of a pixel of the visible picture.
+  int visible_pixel(int x, int y);
+
+ private:
+  Machine* machine_;
+};
+
+}  // namespace pc::testing
