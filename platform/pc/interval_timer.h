@@ -20,9 +20,12 @@ class IntervalTimer {
   isr_t vector(int n) const { return vectors_[n & 0xFF]; }
   void set_vector(int n, isr_t isr) { vectors_[n & 0xFF] = isr; }
 
-  // Ports 40h (channel 0 data), 43h (control word), 20h (end of interrupt). Every write is
-  // recorded for tests.
-  struct PortWrite { uint16_t port; uint8_t value; };
+  // Ports 40h (channel 0 data), 43h (control word), 20h (end of interrupt). Every write to
+  // 20h and 40h-43h is recorded for tests. A new divisor paces the ticks after the next one.
+  struct PortWrite {
+    uint16_t port;
+    uint8_t value;
+  };
   void port_write(uint16_t port, uint8_t value);
   const std::vector<PortWrite>& port_writes() const { return port_writes_; }
   void clear_port_writes() { port_writes_.clear(); }
@@ -30,9 +33,12 @@ class IntervalTimer {
   uint32_t divisor() const { return divisor_; }  // 1..65536
   uint64_t period_us() const;
   uint64_t next_tick_us() const { return next_tick_us_; }
-  // Moves to the following tick; the machine calls the INT 08h vector for each.
-  void tick_done() { next_tick_us_ += period_us(); }
-  void restart(uint64_t now_us) { next_tick_us_ = now_us + period_us(); }
+  // When the tick `k` after the next one falls due at the current divisor (0: the next).
+  uint64_t tick_time_us(unsigned k) const;
+  // Moves to the following tick; the machine calls the INT 08h vector for each. Tick times
+  // are kept in exact counts of the input clock so that 18.2 Hz does not drift.
+  void tick_done();
+  void restart(uint64_t now_us);
   uint32_t eoi_count() const { return eoi_count_; }
   uint32_t bios_ticks = 0;  // 0040:006C
 
@@ -44,7 +50,9 @@ class IntervalTimer {
   int byte_phase_ = 0;
   uint16_t latch_ = 0;
   uint64_t next_tick_us_ = 0;
+  uint64_t next_tick_scaled_ = 0;  // microseconds x input_hz
   uint32_t eoi_count_ = 0;
+  void set_next(uint64_t scaled);
 };
 
 }  // namespace pc

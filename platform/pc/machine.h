@@ -6,13 +6,19 @@
 // delivered on the program's thread whenever the program enters the platform (safe_point()):
 // the INT 08h vector is called once for every due tick, mouse changes go through the mouse
 // driver (which calls the user event handler of service 0Ch), keys go into the BIOS buffer.
-// After one mouse-button change the rest waits for the next input poll, so that a quick click
-// is still seen as a press and a release by a program that polls once a pass.
+// Moves in a row are coalesced to the last. A mouse-button change is delivered only by an input
+// poll, one per poll, after the poll has looked at its input; what was posted after it waits for
+// the next poll. So a quick click is still seen as a press and a release by a program that
+// polls once a pass. Input polls are kbhit, getch, INT 16h and the mouse reads of INT 33h
+// (services 3, 5, 6 and 0Bh). Keys wait in the queue while the BIOS buffer is full.
 //
 // Idle: when the program polls for input (kbhit, getch) and finds none, and nothing happened
 // since its previous poll (no event delivered, no change to the picture, the speaker or the
 // files), the machine is quiet: it hands the latest picture to the host and calls Host::idle,
 // which sleeps until input or the next tick (window) or runs the next script step (headless).
+//
+// Exit: every normal end of the process writes "exit CODE" to the trace, unless trace_exit was
+// cleared; end_process() ends it without a word (the headless host's own ends).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,6 +26,7 @@
 #include <mutex>
 
 #include "platform/pc/clock.h"
+#include "platform/pc/console.h"
 #include "platform/pc/host.h"
 #include "platform/pc/interval_timer.h"
 #include "platform/pc/keyboard.h"
@@ -35,11 +42,15 @@ class DosDisk;  // drives, current directories, handles and searches (dos_disk.h
 class Machine {
  public:
   // Starts a fresh machine on `host` and makes it the one that dos:: calls reach. The previous
-  // machine, if any, is destroyed. Tests boot one per test.
+  // machine, if any, is destroyed. Tests boot one per test. The trace opens on PC_TRACE.
   static Machine& boot(Host& host);
   static Machine& get();
   static bool running();  // a machine has been booted
+  // Destroys the machine (tests, before their host goes away).
+  static void shutdown();
   ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
 
   Host& host() { return *host_; }
   Clock& clock() { return clock_; }
@@ -51,6 +62,7 @@ class Machine {
   IntervalTimer timer;
   Speaker speaker;
   Trace trace;
+  Console console;
   DosDisk& disk() { return *disk_; }
 
   // Any thread: queue an input event and wake a sleeping program.
@@ -82,10 +94,24 @@ class Machine {
   // Hands the picture to the host now when it changed since the last time.
   void present_if_changed();
 
+  // The ports of every device (outportb/inportb without the safe point).
+  void port_out(uint16_t port, uint8_t value);
+  uint8_t port_in(uint16_t port);
+
+  // Normal exits write "exit CODE" to the trace while this is set.
+  bool trace_exit = true;
+  // Ends the process with `code` at once, from any thread, writing nothing more to the trace.
+  [[noreturn]] void end_process(int code);
+
  private:
   explicit Machine(Host& host);
   void deliver_events(bool at_poll);
   void deliver_ticks();
+  void deliver(const InputEvent& e);
+  void ctrl_break();
+  void latch_retrace();  // a retrace passed since the last look: start and panning take effect
+  uint64_t activity_total() const;
+  uint64_t picture_key() const;
 
   Host* host_;
   Clock clock_;
@@ -95,11 +121,12 @@ class Machine {
   std::deque<InputEvent> inbox_;
   bool interrupts_on_ = true;
   bool delivering_ = false;
-  bool button_held_back_ = false;  // a button change was delivered; the rest waits for a poll
   uint64_t activity_ = 0;
   uint64_t activity_at_last_poll_ = ~uint64_t{0};
-  uint64_t presented_generation_ = 0;
+  uint64_t presented_key_ = 0;
   uint64_t last_present_us_ = 0;
+  uint64_t retrace_frame_ = 0;  // number of the last 60 Hz frame whose retrace was latched
+  Frame frame_;
 };
 
 }  // namespace pc

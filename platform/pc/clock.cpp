@@ -1,0 +1,36 @@
+#include "platform/pc/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace pc {
+
+namespace {
+int64_t steady_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+Clock::Clock(bool virtual_time) : virtual_(virtual_time), real_origin_ns_(steady_ns()) {}
+
+uint64_t Clock::now_us() const {
+  if (virtual_) return virtual_now_;
+  return static_cast<uint64_t>((steady_ns() - real_origin_ns_) / 1000);
+}
+
+void Clock::wait_until(uint64_t t_us) {
+  if (virtual_) {
+    advance_to(t_us);
+    return;
+  }
+  const uint64_t now = now_us();
+  if (t_us > now) std::this_thread::sleep_for(std::chrono::microseconds(t_us - now));
+}
+
+void Clock::advance_to(uint64_t t_us) {
+  if (virtual_ && t_us > virtual_now_) virtual_now_ = t_us;
+}
+
+}  // namespace pc

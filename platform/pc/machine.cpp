@@ -1,0 +1,289 @@
+#include "platform/pc/machine.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/pc/dos_disk.h"
+
+namespace pc {
+
+namespace {
+
+Machine* g_machine = nullptr;
+
+void trace_exit_hook(int status, void*) {
+  if (g_machine && g_machine->trace_exit) g_machine->trace.line("exit %d", status);
+}
+
+// The BIOS's INT 08h: counts the tick at 0040:006C (a day is 1800B0h ticks) and acknowledges.
+void bios_int08() {
+  auto& t = Machine::get().timer;
+  if (++t.bios_ticks >= 0x1800B0) t.bios_ticks = 0;
+  t.port_write(0x20, 0x20);
+}
+
+// In real time a stalled program gets at most this many ticks at once; the rest are dropped,
+// as a PC drops the ticks of a long cli, instead of a burst of handler calls.
+constexpr int kMaxTicksAtOnce = 4;
+constexpr uint64_t kRetraceUs = 1000;  // how long bit 3 of 3DAh stays set in each frame
+constexpr uint64_t kPortReadUs = 100;  // virtual time a 3DAh read takes, so spin loops end
+constexpr uint64_t kPresentEveryUs = 16000;
+
+uint64_t frame_of(uint64_t t_us) {
+  return t_us * 60 / 1000000;
+}
+uint64_t frame_start_us(uint64_t frame) {
+  return (frame * 1000000 + 59) / 60;
+}
+
+}  // namespace
+
+Machine& Machine::boot(Host& host) {
+  shutdown();
+  g_machine = new Machine(host);
+  if (const char* path = std::getenv("PC_TRACE"); path && *path) g_machine->trace.open(path);
+  static const bool hooked = ::on_exit(&trace_exit_hook, nullptr) == 0;
+  (void)hooked;
+  return *g_machine;
+}
+
+Machine& Machine::get() {
+  if (!g_machine) {
+    std::fputs("pc: no machine has been booted\n", stderr);
+    std::abort();
+  }
+  return *g_machine;
+}
+
+bool Machine::running() {
+  return g_machine != nullptr;
+}
+
+void Machine::shutdown() {
+  Machine* m = g_machine;
+  g_machine = nullptr;
+  delete m;
+}
+
+Machine::Machine(Host& host)
+    : host_(&host), clock_(host.virtual_time()), disk_(std::make_unique<DosDisk>()) {
+  timer.set_vector(0x08, &bios_int08);
+  timer.restart(clock_.now_us());
+  retrace_frame_ = frame_of(clock_.now_us());
+  vga.on_mode_changed = [this](VideoMode m) {
+    trace.line("mode %d", static_cast<int>(m));
+    switch (m) {
+      case VideoMode::vga16:
+        mouse.mode_changed(640, 480);
+        break;
+      case VideoMode::modex:
+        mouse.mode_changed(320, 240);
+        break;
+      default:
+        mouse.mode_changed(640, 200);
+        break;
+    }
+    host_->mode_changed(static_cast<int>(m));
+  };
+  speaker.on_tone_end = [this](unsigned freq_hz, unsigned ms) {
+    trace.line("tone %u %u", freq_hz, ms);
+  };
+  speaker.on_change = [this](unsigned freq_hz) { host_->speaker(freq_hz); };
+}
+
+Machine::~Machine() = default;
+
+void Machine::end_process(int code) {
+  trace_exit = false;
+  // Another thread may hold a stream mid-write; waiting for it could hang the ending thread.
+  for (std::FILE* f : {stdout, stderr}) {
+    if (ftrylockfile(f) == 0) {
+      fflush_unlocked(f);
+      funlockfile(f);
+    }
+  }
+  ::_exit(code);
+}
+
+void Machine::post(const InputEvent& event) {
+  {
+    std::lock_guard<std::mutex> lock(inbox_mutex_);
+    inbox_.push_back(event);
+  }
+  inbox_cv_.notify_all();
+}
+
+void Machine::wait_input(uint64_t deadline_us) {
+  std::unique_lock<std::mutex> lock(inbox_mutex_);
+  if (!inbox_.empty()) return;
+  if (clock_.is_virtual()) {
+    clock_.advance_to(deadline_us);
+    return;
+  }
+  const uint64_t now = clock_.now_us();
+  if (deadline_us <= now) return;
+  inbox_cv_.wait_for(lock, std::chrono::microseconds(deadline_us - now),
+                     [this] { return !inbox_.empty(); });
+}
+
+namespace {
+// Marks the machine as delivering for a scope, so that handlers' own platform calls deliver
+// nothing (no re-entry) even if one of them throws.
+struct Delivering {
+  explicit Delivering(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Delivering() { flag_ = false; }
+  bool& flag_;
+};
+}  // namespace
+
+void Machine::safe_point() {
+  if (delivering_ || !interrupts_on_) return;
+  {
+    Delivering d(delivering_);
+    latch_retrace();
+    deliver_ticks();
+    deliver_events(false);
+  }
+  if (clock_.now_us() - last_present_us_ >= kPresentEveryUs) present_if_changed();
+}
+
+void Machine::poll(bool found_input) {
+  if (delivering_ || !interrupts_on_) return;
+  const uint64_t activity = activity_total();
+  const bool quiet = !found_input && activity == activity_at_last_poll_;
+  // What this poll delivers counts towards the next one: the program gets a pass to see it.
+  activity_at_last_poll_ = activity;
+  if (quiet) {
+    present_if_changed();
+    host_->idle(next_tick_us());
+  }
+  Delivering d(delivering_);
+  latch_retrace();
+  deliver_ticks();
+  deliver_events(true);
+}
+
+void Machine::deliver_ticks() {
+  const uint64_t now = clock_.now_us();
+  int delivered = 0;
+  while (timer.next_tick_us() <= now) {
+    if (!clock_.is_virtual() && delivered == kMaxTicksAtOnce) {
+      timer.restart(now);
+      break;
+    }
+    timer.tick_done();
+    ++delivered;
+    ++activity_;
+    if (isr_t isr = timer.vector(0x08)) isr();
+  }
+}
+
+void Machine::deliver_events(bool at_poll) {
+  for (;;) {
+    InputEvent e;
+    {
+      std::lock_guard<std::mutex> lock(inbox_mutex_);
+      if (inbox_.empty()) return;
+      e = inbox_.front();
+      if (e.kind == InputEvent::Kind::mouse_button && !at_poll) return;
+      if (e.kind == InputEvent::Kind::key && keyboard.full()) return;  // kept, not lost
+      inbox_.pop_front();
+      if (e.kind == InputEvent::Kind::mouse_move) {
+        while (!inbox_.empty() && inbox_.front().kind == InputEvent::Kind::mouse_move) {
+          e = inbox_.front();
+          inbox_.pop_front();
+        }
+      }
+    }
+    ++activity_;
+    deliver(e);
+    if (e.kind == InputEvent::Kind::mouse_button) return;  // one button change per poll
+  }
+}
+
+void Machine::deliver(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::mouse_move:
+      mouse.move_to(e.x, e.y);
+      break;
+    case InputEvent::Kind::mouse_button:
+      mouse.set_button(e.button, e.down);
+      break;
+    case InputEvent::Kind::key:
+      keyboard.push({e.scan, e.ch});
+      break;
+    case InputEvent::Kind::ctrl_break:
+      ctrl_break();
+      break;
+  }
+}
+
+void Machine::ctrl_break() {
+  if (isr_t isr = timer.vector(0x1B)) isr();
+  // DOS's INT 23h: the program's handler decides; without one, or when it returns 0, DOS ends
+  // the program. The code is 1 so that an aborted run does not look like a success.
+  if (!ctrl_break_handler || ctrl_break_handler() == 0) std::exit(1);
+}
+
+void Machine::wait_ms(unsigned ms) {
+  clock_.wait_until(clock_.now_us() + uint64_t{ms} * 1000);
+}
+
+void Machine::wait_retrace() {
+  clock_.wait_until(frame_start_us(frame_of(clock_.now_us()) + 1));
+  latch_retrace();
+  present_if_changed();
+  safe_point();
+}
+
+void Machine::latch_retrace() {
+  const uint64_t frame = frame_of(clock_.now_us());
+  if (frame == retrace_frame_) return;
+  retrace_frame_ = frame;
+  vga.retrace();
+}
+
+uint64_t Machine::activity_total() const {
+  return activity_ + vga.generation + vga.dac.changes;
+}
+
+// Grows with every change to what is shown: memory, registers, colours, the driver's cursor.
+uint64_t Machine::picture_key() const {
+  return vga.generation + vga.dac.changes + mouse.cursor_generation();
+}
+
+void Machine::present_if_changed() {
+  const uint64_t key = picture_key();
+  if (key == presented_key_) return;
+  presented_key_ = key;
+  vga.compose(frame_);
+  if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
+  frame_.generation = key;
+  last_present_us_ = clock_.now_us();
+  host_->present(frame_);
+}
+
+void Machine::port_out(uint16_t port, uint8_t value) {
+  if (port == 0x20 || (port >= 0x40 && port <= 0x43))
+    timer.port_write(port, value);
+  else if (port >= 0x3C0 && port <= 0x3DF)
+    vga.port_write(port, value);
+}
+
+uint8_t Machine::port_in(uint16_t port) {
+  if (port == 0x3DA) {
+    const uint64_t now = clock_.now_us();
+    vga.in_retrace = now - frame_start_us(frame_of(now)) < kRetraceUs;
+    latch_retrace();
+    const uint8_t v = vga.port_read(port);
+    if (clock_.is_virtual()) clock_.advance_to(now + kPortReadUs);
+    return v;
+  }
+  if (port >= 0x3C0 && port <= 0x3DF) return vga.port_read(port);
+  return 0xFF;  // nothing answers: the bus floats high
+}
+
+}  // namespace pc
