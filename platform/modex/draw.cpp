@@ -48,18 +48,22 @@ void VgaLine(int x1, int y1, int x2, int y2, int colour, WORD page) {
   // q, r: quotient and remainder of (2 i d + n) / 2n, kept exactly as i steps.
   const __int128 start = static_cast<__int128>(2) * i0 * d + n;
   long q = static_cast<long>(start / (2 * n)), r = static_cast<long>(start % (2 * n));
+  bool drew = false;
   for (long i = i0; i <= i1; ++i) {
     const long a = a1 + sa * i, b = b1 + sb * q;
     const long x = x_major ? a : b, y = x_major ? b : a;
     const long off = offset_of(x, y, page, VgaLogicalWidth);
-    if (off >= 0) vga.plane[x & 3][off] = c;
+    if (off >= 0) {
+      vga.plane[x & 3][off] = c;
+      drew = true;
+    }
     r += 2 * d;
     if (r >= 2 * n) {
       r -= 2 * n;
       ++q;
     }
   }
-  vga.touch();
+  if (drew) vga.touch();
 }
 
 void VgaFillRect(int x1, int y1, int x2, int y2, WORD page, int colour) {

@@ -14,7 +14,10 @@ using Planes = std::array<std::array<uint8_t, 65536>, 4>;
 
 class KitTest : public ::testing::Test {
  protected:
-  KitTest() { VgaSetMode(1, 320); }
+  KitTest() {
+    VgaSetMode(1, 320);
+    VgaTextInit();  // a user font of an earlier test in this process is gone
+  }
   pc::Vga& vga() { return m.machine().vga; }
   Planes& planes() { return vga().plane; }
   // Bytes of video memory that differ from `before`.
