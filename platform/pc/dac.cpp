@@ -100,4 +100,14 @@ void Dac::reset_default() {
   ++changes;
 }
 
+void Dac::reset_ega64() {
+  reset_default();
+  for (int i = 0; i < 64; ++i) {
+    const auto level = [i](int primary, int secondary) {
+      return static_cast<uint8_t>(((i >> primary) & 1) * 42 + ((i >> secondary) & 1) * 21);
+    };
+    set(i, level(2, 5), level(1, 4), level(0, 3));
+  }
+}
+
 }  // namespace pc

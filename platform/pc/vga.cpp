@@ -37,7 +37,10 @@ void Vga::set_mode(VideoMode m, int logical_width_px) {
   map_mask = 0x0F;
   attribute_palette = kDefaultAttributes;
   attr_flipflop_ = false;
-  dac.reset_default();
+  if (m == VideoMode::vga16)
+    dac.reset_ega64();
+  else
+    dac.reset_default();
   touch();
   if (on_mode_changed) on_mode_changed(m);
 }

@@ -31,6 +31,9 @@ class Dac {
   void port_write(uint16_t port, uint8_t value);  // 3C7h, 3C8h, 3C9h
   uint8_t port_read(uint16_t port);               // 3C7h state, 3C8h write index, 3C9h data
   void reset_default();                           // the BIOS's 256-colour default palette
+  // What the BIOS loads for the 16-colour modes: entries 0..63 the 64 EGA colours (bits
+  // 0-2 blue, green, red at 2/3, bits 3-5 at 1/3), the rest as reset_default().
+  void reset_ega64();
   uint64_t changes = 0;  // counts writes: colours on the screen may have changed
 
  private:
@@ -53,7 +56,8 @@ class Vga {
                                             56, 57, 58, 59, 60, 61, 62, 63};
   Dac dac;
 
-  // Sets a mode: clears video memory, resets start, panning and palettes, tells the listener.
+  // Sets a mode: clears video memory, resets start, panning and palettes (the 16-colour mode
+  // gets the EGA colours in the DAC, which its attribute palette points at), tells the listener.
   void set_mode(VideoMode m, int logical_width_px = 320);
   // Start address and panning take effect at the next vertical retrace, as on the card.
   void set_start(uint16_t address, uint8_t panning);
