@@ -10,6 +10,10 @@ IntervalTimer::IntervalTimer() {
   vectors_.fill(&iret);
 }
 
+isr_t IntervalTimer::unhooked() {
+  return &iret;
+}
+
 void IntervalTimer::port_write(uint16_t port, uint8_t value) {
   if (port != 0x20 && (port < 0x40 || port > 0x43)) return;
   port_writes_.push_back({port, value});

@@ -16,7 +16,9 @@ class IntervalTimer {
   static constexpr uint32_t input_hz = 1193182;
   IntervalTimer();
 
-  // Vector table: at least 08h (timer), 1Bh and 23h (Ctrl-Break).
+  // Vector table: at least 08h (timer), 1Bh and 23h (Ctrl-Break). Every vector starts at a
+  // handler that returns at once (unhooked()), except 08h, which the machine points at the BIOS.
+  static isr_t unhooked();
   isr_t vector(int n) const { return vectors_[n & 0xFF]; }
   void set_vector(int n, isr_t isr) { vectors_[n & 0xFF] = isr; }
 

@@ -223,7 +223,13 @@ void Machine::deliver(const InputEvent& e) {
 
 void Machine::ctrl_break() {
   if (isr_t isr = timer.vector(0x1B)) isr();
-  // DOS's INT 23h: the program's handler decides; without one, or when it returns 0, DOS ends
+  // INT 23h hooked with setvect: a handler that returns lets the program go on.
+  const isr_t int23 = timer.vector(0x23);
+  if (int23 && int23 != IntervalTimer::unhooked()) {
+    int23();
+    return;
+  }
+  // DOS's own INT 23h asks the ctrlbrk() handler; without one, or when it returns 0, DOS ends
   // the program. The code is 1 so that an aborted run does not look like a success.
   if (!ctrl_break_handler || ctrl_break_handler() == 0) std::exit(1);
 }

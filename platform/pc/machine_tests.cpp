@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/pc/dos.h"
@@ -180,6 +181,21 @@ TEST(CtrlBreak, HandlerThatReturnsNonZeroLetsTheProgramGoOn) {
   EXPECT_EQ(break_calls, 1);
 }
 
+int int23_calls = 0;
+void own_int23() {
+  ++int23_calls;
+}
+
+TEST(CtrlBreak, HookedInt23IsCalledAndTheProgramGoesOn) {
+  TestMachine m;
+  int23_calls = 0;
+  dos::ctrlbrk(&stop);  // not asked: the hooked vector comes first
+  dos::setvect(0x23, &own_int23);
+  m.ctrl_break();
+  m.machine().safe_point();
+  EXPECT_EQ(int23_calls, 1);
+}
+
 TEST(CtrlBreakDeathTest, HandlerThatReturnsZeroEndsTheProgram) {
   EXPECT_EXIT(
       {
@@ -235,6 +251,46 @@ TEST(Retrace, SpinningOnInputStatusEndsUnderVirtualTime) {
   while (!(dos::inportb(0x3DA) & 8)) ASSERT_LT(++reads, 1000);
   EXPECT_GE(m.machine().now_us(), 16667u);
   while (dos::inportb(0x3DA) & 8) ASSERT_LT(++reads, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// A host on the real clock, for what only real time shows.
+class RealHost : public pc::Host {
+ public:
+  void idle(uint64_t deadline_us) override { pc::Machine::get().wait_input(deadline_us); }
+  bool virtual_time() const override { return false; }
+};
+
+TEST(RealTime, AStalledProgramGetsABoundedNumberOfTicks) {
+  RealHost host;
+  auto& m = pc::Machine::boot(host);
+  ::usleep(300'000);  // more than five ticks fall due
+  m.safe_point();
+  EXPECT_EQ(m.timer.bios_ticks, 4u);
+  EXPECT_GT(m.next_tick_us(), m.now_us());  // the backlog is dropped, not kept for later
+  pc::Machine::shutdown();
+}
+
+TEST(RealTime, PostWakesAWaitingProgramAtOnce) {
+  RealHost host;
+  auto& m = pc::Machine::boot(host);
+  std::thread poster([&m] {
+    ::usleep(20'000);
+    pc::InputEvent e;
+    e.kind = pc::InputEvent::Kind::key;
+    e.scan = 0x1C;
+    e.ch = 13;
+    m.post(e);
+  });
+  const uint64_t start = m.now_us();
+  m.wait_input(start + 5'000'000);
+  poster.join();
+  EXPECT_LT(m.now_us() - start, 1'000'000u);
+  EXPECT_EQ(dos::getch(), 13);
+  pc::Machine::shutdown();
 }
 
 }  // namespace
