@@ -1,0 +1,106 @@
+// The programs' main: picks the host, boots the emulated PC on it and runs the DOS program's
+// dos_main with argv[0] the DOS path of the running executable.
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/host/headless_host.h"
+#include "platform/pc/dos.h"
+#include "platform/pc/dos_disk.h"
+#include "platform/pc/machine.h"
+#ifdef PC_WITH_SDL
+#include "platform/host/sdl_host.h"
+#endif
+
+namespace {
+
+std::string executable_path() {
+  char* real = ::realpath("/proc/self/exe", nullptr);
+  std::string path = real ? real : "";
+  std::free(real);
+  return path;
+}
+
+// PC_DRIVES="D=/mnt/art;E=/tmp": further drive letters on host directories.
+bool map_drives(pc::DosDisk& disk, const char* program) {
+  const char* spec = std::getenv("PC_DRIVES");
+  if (!spec) return true;
+  std::string all = spec;
+  size_t at = 0;
+  while (at <= all.size()) {
+    size_t end = all.find(';', at);
+    if (end == std::string::npos) end = all.size();
+    std::string entry = all.substr(at, end - at);
+    at = end + 1;
+    if (entry.empty()) continue;
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
+    if (entry.size() < 3 || entry[1] != '=' || letter < 'A' || letter > 'Z') {
+      std::fprintf(stderr, "%s: PC_DRIVES: \"%s\" is not LETTER=DIRECTORY\n", program,
+                   entry.c_str());
+      return false;
+    }
+    disk.map_drive(letter, entry.substr(2));
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string exe = executable_path();
+  const std::string name = exe.empty() ? std::string(argc > 0 ? argv[0] : "program")
+                                       : std::filesystem::path(exe).filename().string();
+  const char* host_env = std::getenv("PC_HOST");
+  const std::string host_name = host_env ? host_env : "";
+
+  // Hosts live until the process ends: the machine and exit handlers may still call them.
+  pc::Host* host = nullptr;
+  pc::HeadlessHost* headless = nullptr;
+#ifdef PC_WITH_SDL
+  pc::SdlHost* window = nullptr;
+#endif
+  if (host_name == "headless") {
+    headless = pc::make_headless_host(name.c_str()).release();
+    host = headless;
+  } else if (host_name.empty() || host_name == "sdl") {
+#ifdef PC_WITH_SDL
+    std::string error;
+    window = pc::make_sdl_host(name, error).release();
+    if (!window) {
+      std::fprintf(stderr, "%s: cannot open a display: %s\n", name.c_str(), error.c_str());
+      return 1;
+    }
+    host = window;
+#else
+    std::fprintf(stderr, "%s: this build has no window; run it with PC_HOST=headless\n",
+                 name.c_str());
+    return 1;
+#endif
+  } else {
+    std::fprintf(stderr, "%s: PC_HOST=%s: unknown host (headless or sdl)\n", name.c_str(),
+                 host_name.c_str());
+    return 2;
+  }
+
+  pc::Machine& machine = pc::Machine::boot(*host);
+  const char* trace = std::getenv("PC_TRACE");
+  machine.trace.open(trace ? trace : "");
+  if (!map_drives(machine.disk(), name.c_str())) return 2;
+  if (headless) headless->attach(machine);
+#ifdef PC_WITH_SDL
+  if (window) window->attach(machine);
+#endif
+
+  // The program finds its own files next to argv[0], so it gets the DOS path of itself.
+  std::string dos_self = exe.empty() ? name : machine.disk().dos_path_of(exe);
+  std::vector<char*> args(argv, argv + argc);
+  if (args.empty()) args.push_back(nullptr);
+  args[0] = dos_self.data();
+  args.push_back(nullptr);
+  return dos_main(argc > 0 ? argc : 1, args.data());
+}

@@ -1,0 +1,592 @@
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/host/key_names.h"
+#include "platform/host/shot_png.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/vga.h"
+
+namespace pc {
+namespace {
+
+// Work the program's thread hands to the host thread.
+enum Work : unsigned {
+  kPresent = 1,
+  kMode = 2,
+  kSpeaker = 4,
+  kChild = 8,
+  kQuit = 16,
+};
+
+constexpr int kSampleRate = 48000;
+constexpr int16_t kAmplitude = 3000;
+
+uint64_t steady_us() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+// The named keys SDL reports by scan code; printable keys come as text.
+const char* key_name(SDL_Scancode sc, bool num_lock) {
+  switch (sc) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return "Enter";
+    case SDL_SCANCODE_ESCAPE:
+      return "Esc";
+    case SDL_SCANCODE_BACKSPACE:
+      return "Backspace";
+    case SDL_SCANCODE_TAB:
+      return "Tab";
+    case SDL_SCANCODE_F1:
+      return "F1";
+    case SDL_SCANCODE_F2:
+      return "F2";
+    case SDL_SCANCODE_F3:
+      return "F3";
+    case SDL_SCANCODE_F4:
+      return "F4";
+    case SDL_SCANCODE_F5:
+      return "F5";
+    case SDL_SCANCODE_F6:
+      return "F6";
+    case SDL_SCANCODE_F7:
+      return "F7";
+    case SDL_SCANCODE_F8:
+      return "F8";
+    case SDL_SCANCODE_F9:
+      return "F9";
+    case SDL_SCANCODE_F10:
+      return "F10";
+    case SDL_SCANCODE_F11:
+      return "F11";
+    case SDL_SCANCODE_F12:
+      return "F12";
+    case SDL_SCANCODE_HOME:
+      return "Home";
+    case SDL_SCANCODE_END:
+      return "End";
+    case SDL_SCANCODE_PAGEUP:
+      return "PgUp";
+    case SDL_SCANCODE_PAGEDOWN:
+      return "PgDn";
+    case SDL_SCANCODE_UP:
+      return "Up";
+    case SDL_SCANCODE_DOWN:
+      return "Down";
+    case SDL_SCANCODE_LEFT:
+      return "Left";
+    case SDL_SCANCODE_RIGHT:
+      return "Right";
+    case SDL_SCANCODE_INSERT:
+      return "Ins";
+    case SDL_SCANCODE_DELETE:
+      return "Del";
+    default:
+      break;
+  }
+  if (num_lock) return nullptr;  // the keypad types digits, which come as text
+  switch (sc) {
+    case SDL_SCANCODE_KP_7:
+      return "Home";
+    case SDL_SCANCODE_KP_1:
+      return "End";
+    case SDL_SCANCODE_KP_9:
+      return "PgUp";
+    case SDL_SCANCODE_KP_3:
+      return "PgDn";
+    case SDL_SCANCODE_KP_8:
+      return "Up";
+    case SDL_SCANCODE_KP_2:
+      return "Down";
+    case SDL_SCANCODE_KP_4:
+      return "Left";
+    case SDL_SCANCODE_KP_6:
+      return "Right";
+    case SDL_SCANCODE_KP_0:
+      return "Ins";
+    case SDL_SCANCODE_KP_PERIOD:
+      return "Del";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+struct SdlHost::Impl {
+  std::string title;
+  std::thread thread;
+  std::atomic<Machine*> machine{nullptr};
+  Uint32 wake_event = 0;
+  std::FILE* latency_log = nullptr;
+
+  // Shared with the program's thread, under `mutex`.
+  std::mutex mutex;
+  std::condition_variable work_cv;
+  unsigned work = 0;
+  bool window_visible = false;  // the host thread waits in SDL_WaitEvent, else on work_cv
+  bool wake_pushed = false;
+  Frame incoming;
+  int incoming_mode = 3;
+  bool incoming_child = false;
+  std::atomic<unsigned> freq_hz{0};
+
+  // Host thread only.
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_w = 0, texture_h = 0;
+  Frame shown;
+  std::vector<uint32_t> argb;
+  int mode = 3;
+  bool graphics = false, child = false, have_picture = false;
+  int close_requests = 0;
+  bool swallow_text = false;
+  SDL_AudioDeviceID audio = 0;
+  bool audio_failed = false;
+  double phase = 0;  // audio thread
+
+  void notify(unsigned what);
+  void run(std::promise<std::string>& started);
+  bool handle(const SDL_Event& e);
+  bool do_work(unsigned what);
+  void show_or_hide();
+  void open_window(int w, int h);
+  void upload();
+  void draw();
+  void set_speaker();
+  void post(const InputEvent& e);
+  void post_key(std::string name);
+  void on_key(const SDL_KeyboardEvent& k);
+  void on_text(const char* utf8);
+  void mouse_to(int x, int y);
+  void shut_down();
+  [[noreturn]] void end(int code) {
+    if (Machine* m = machine.load()) m->end_process(code);
+    std::_Exit(code);
+  }
+  static void audio_callback(void* self, Uint8* stream, int len);
+};
+
+void SdlHost::Impl::notify(unsigned what) {
+  bool push = false;
+  {
+    std::lock_guard lock(mutex);
+    work |= what;
+    if (window_visible && !wake_pushed) push = wake_pushed = true;
+  }
+  work_cv.notify_one();
+  if (push) {
+    SDL_Event e{};
+    e.type = wake_event;
+    SDL_PushEvent(&e);
+  }
+}
+
+void SdlHost::Impl::run(std::promise<std::string>& started) {
+  // Ctrl+C in the terminal and a test's SIGTERM end the program as they always do.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    started.set_value(SDL_GetError());
+    return;
+  }
+  wake_event = SDL_RegisterEvents(1);
+  started.set_value({});
+
+  for (;;) {
+    unsigned what = 0;
+    {
+      std::unique_lock lock(mutex);
+      if (!window_visible) {
+        // No window to wake SDL through, so SDL's wait would poll: wait here instead.
+        work_cv.wait(lock, [&] { return work != 0; });
+      }
+      what = std::exchange(work, 0);
+    }
+    if (what && !do_work(what)) return;
+    if (what || !window_visible) continue;  // look at the window's state before sleeping
+
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e)) continue;
+    bool redraw = handle(e);
+    while (SDL_PollEvent(&e)) redraw |= handle(e);
+    if (redraw) draw();
+  }
+}
+
+bool SdlHost::Impl::do_work(unsigned what) {
+  bool is_child;
+  bool new_picture = false;
+  {
+    std::lock_guard lock(mutex);
+    wake_pushed = false;
+    mode = incoming_mode;
+    is_child = incoming_child;
+    if (what & kPresent) {
+      std::swap(shown.index, incoming.index);
+      shown.rgb6 = incoming.rgb6;
+      shown.width = incoming.width;
+      shown.height = incoming.height;
+      shown.colours = incoming.colours;
+      new_picture = true;
+    }
+  }
+  if (what & kQuit) {
+    shut_down();
+    return false;
+  }
+  if (what & kSpeaker) set_speaker();
+  graphics = mode != static_cast<int>(VideoMode::text);
+  child = is_child;
+  if (what & (kMode | kChild)) show_or_hide();
+  if (new_picture && graphics) {
+    have_picture = true;
+    upload();
+    if (window) draw();
+  }
+  return true;
+}
+
+void SdlHost::Impl::show_or_hide() {
+  const bool want = graphics && !child;
+  if (want && !window) {
+    const bool vga16 = mode == static_cast<int>(VideoMode::vga16);
+    open_window(vga16 ? 640 : 320, vga16 ? 480 : 240);
+  } else if (window) {
+    if (want) {
+      SDL_ShowWindow(window);
+      SDL_RaiseWindow(window);
+    } else {
+      SDL_HideWindow(window);
+    }
+  }
+  std::lock_guard lock(mutex);
+  window_visible = want && window;
+}
+
+void SdlHost::Impl::open_window(int w, int h) {
+  // The largest whole scale that leaves a margin of the desktop.
+  int scale = 1;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    scale = std::max(1, std::min(desktop.w * 9 / 10 / w, desktop.h * 9 / 10 / h));
+  }
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            w * scale, h * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", title.c_str(), SDL_GetError());
+    end(1);
+  }
+  SDL_SetWindowMinimumSize(window, w, h);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::fprintf(stderr, "%s: cannot draw in the window: %s\n", title.c_str(), SDL_GetError());
+    end(1);
+  }
+  SDL_StartTextInput();
+}
+
+void SdlHost::Impl::upload() {
+  if (!window) return;
+  const int w = shown.width, h = shown.height;
+  if (w <= 0 || h <= 0 || shown.index.size() < static_cast<size_t>(w) * h) return;
+  if (!texture || w != texture_w || h != texture_h) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    texture_w = w;
+    texture_h = h;
+    // Whole-factor scaling, centred, black bars: SDL maps the mouse back through the same.
+    SDL_RenderSetLogicalSize(renderer, w, h);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window, w, h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww < w || wh < h) SDL_SetWindowSize(window, std::max(ww, w), std::max(wh, h));
+  }
+  uint32_t lut[256];
+  const int colours = shown.colours == 16 ? 16 : 256;
+  for (int i = 0; i < 256; ++i) {
+    const int c = i < colours ? i : 0;
+    lut[i] = 0xFF000000u | uint32_t{dac_to_8bit(shown.rgb6[c * 3])} << 16 |
+             uint32_t{dac_to_8bit(shown.rgb6[c * 3 + 1])} << 8 | dac_to_8bit(shown.rgb6[c * 3 + 2]);
+  }
+  argb.resize(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = lut[shown.index[i]];
+  SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
+}
+
+void SdlHost::Impl::draw() {
+  if (!window || !renderer) return;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (texture && have_picture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  if (latency_log) std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
+}
+
+void SdlHost::Impl::audio_callback(void* self, Uint8* stream, int len) {
+  auto* impl = static_cast<Impl*>(self);
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const unsigned f = impl->freq_hz.load();
+  const double step = static_cast<double>(f) / kSampleRate;
+  for (int i = 0; i < len / 2; ++i) {
+    out[i] = f == 0 ? 0 : impl->phase < 0.5 ? kAmplitude : -kAmplitude;
+    impl->phase += step;
+    if (impl->phase >= 1.0) impl->phase -= static_cast<int>(impl->phase);
+  }
+}
+
+void SdlHost::Impl::set_speaker() {
+  const unsigned f = freq_hz.load();
+  if (f != 0 && !audio && !audio_failed) {
+    // Opened on the first tone: a program that never beeps never starts an audio thread.
+    SDL_AudioSpec want{}, have{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &Impl::audio_callback;
+    want.userdata = this;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    audio_failed = audio == 0;  // no sound device: the program runs on, silent
+  }
+  // Paused in silence, so an idle program costs no audio callbacks.
+  if (audio) SDL_PauseAudioDevice(audio, f == 0 ? 1 : 0);
+}
+
+void SdlHost::Impl::post(const InputEvent& e) {
+  if (Machine* m = machine.load()) m->post(e);
+}
+
+void SdlHost::Impl::post_key(std::string name) {
+  auto k = bios_key(name);
+  if (!k) return;
+  InputEvent e;
+  e.kind = InputEvent::Kind::key;
+  e.scan = k->scan;
+  e.ch = k->ch;
+  post(e);
+}
+
+void SdlHost::Impl::on_key(const SDL_KeyboardEvent& k) {
+  swallow_text = false;
+  const Uint16 mod = k.keysym.mod;
+  const bool ctrl = mod & KMOD_CTRL;
+  // Only the left Alt: the right one is AltGr on most layouts, which types characters.
+  const bool alt = mod & KMOD_LALT;
+  const bool shift = mod & KMOD_SHIFT;
+  const SDL_Scancode sc = k.keysym.scancode;
+  if (ctrl &&
+      (sc == SDL_SCANCODE_PAUSE || sc == SDL_SCANCODE_CANCEL || k.keysym.sym == SDLK_PAUSE)) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::ctrl_break;
+    post(e);
+    return;
+  }
+  std::string prefix =
+      std::string(alt ? "Alt+" : "") + (ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "");
+  if (const char* name = key_name(sc, mod & KMOD_NUM)) {
+    post_key(prefix + name);
+    return;
+  }
+  // Ctrl and Alt combinations come from the key itself; their text, if any, is not typed.
+  const SDL_Keycode sym = k.keysym.sym;
+  if ((ctrl || alt) && sym >= ' ' && sym < 127) {
+    post_key(prefix + static_cast<char>(sym));
+    swallow_text = true;
+  }
+}
+
+void SdlHost::Impl::on_text(const char* utf8) {
+  if (swallow_text) return;
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+  while (*s) {
+    char32_t cp = *s;
+    int more = cp < 0x80 ? 0 : cp < 0xE0 ? 1 : cp < 0xF0 ? 2 : 3;
+    if (more) cp &= 0x3F >> more;
+    ++s;
+    for (; more > 0 && (*s & 0xC0) == 0x80; --more, ++s) cp = cp << 6 | (*s & 0x3F);
+    const uint8_t c = cp437_of(cp);
+    if (c == 0) continue;
+    InputEvent e;
+    e.kind = InputEvent::Kind::key;
+    if (c < 0x80) {
+      auto key = bios_key_of_char(static_cast<char>(c));
+      if (!key) continue;
+      e.scan = key->scan;
+    }
+    e.ch = c;
+    post(e);
+  }
+}
+
+void SdlHost::Impl::mouse_to(int x, int y) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::mouse_move;
+  e.x = static_cast<int16_t>(std::clamp(x, 0, std::max(0, shown.width - 1)));
+  e.y = static_cast<int16_t>(std::clamp(y, 0, std::max(0, shown.height - 1)));
+  post(e);
+}
+
+bool SdlHost::Impl::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (latency_log) std::fprintf(latency_log, "event %llu\n", (unsigned long long)steady_us());
+      mouse_to(e.motion.x, e.motion.y);
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const uint8_t b = e.button.button == SDL_BUTTON_LEFT     ? 1
+                        : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                        : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                               : 0;
+      if (!b) return false;
+      mouse_to(e.button.x, e.button.y);
+      InputEvent ev;
+      ev.kind = InputEvent::Kind::mouse_button;
+      ev.button = b;
+      ev.down = e.type == SDL_MOUSEBUTTONDOWN;
+      post(ev);
+      return false;
+    }
+    case SDL_KEYDOWN:
+      on_key(e.key);
+      return false;
+    case SDL_TEXTINPUT:
+      on_text(e.text.text);
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          // The first close asks the program to end as F12 does; the second insists.
+          if (++close_requests >= 2) end(1);
+          post_key("F12");
+          return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          return true;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+void SdlHost::Impl::shut_down() {
+  if (audio) SDL_CloseAudioDevice(audio);
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  audio = 0;
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  SDL_Quit();
+}
+
+namespace {
+
+// The host thread is stopped at exit, before the machine it posts to goes away.
+std::atomic<SdlHost::Impl*> g_running{nullptr};
+
+void stop_at_exit() {
+  SdlHost::Impl* impl = g_running.exchange(nullptr);
+  if (!impl || !impl->thread.joinable() || impl->thread.get_id() == std::this_thread::get_id())
+    return;
+  impl->notify(kQuit);
+  impl->thread.join();
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
+
+SdlHost::~SdlHost() {
+  if (g_running.load() == impl_.get()) stop_at_exit();
+}
+
+void SdlHost::attach(Machine& machine) {
+  impl_->machine = &machine;
+}
+
+void SdlHost::mode_changed(int mode) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->incoming_mode = mode;
+  }
+  impl_->notify(kMode);
+}
+
+void SdlHost::present(const Frame& frame) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->incoming.index.assign(frame.index.begin(), frame.index.end());
+    impl_->incoming.rgb6 = frame.rgb6;
+    impl_->incoming.width = frame.width;
+    impl_->incoming.height = frame.height;
+    impl_->incoming.colours = frame.colours;
+    impl_->incoming.generation = frame.generation;
+  }
+  impl_->notify(kPresent);
+}
+
+void SdlHost::speaker(unsigned freq_hz) {
+  impl_->freq_hz = freq_hz;
+  impl_->notify(kSpeaker);
+}
+
+void SdlHost::child_running(bool running) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->incoming_child = running;
+  }
+  impl_->notify(kChild);
+}
+
+void SdlHost::idle(uint64_t deadline_us) {
+  if (Machine* m = impl_->machine.load()) m->wait_input(deadline_us);
+}
+
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, std::string& error) {
+  std::unique_ptr<SdlHost> host(new SdlHost());
+  SdlHost::Impl& impl = *host->impl_;
+  impl.title = title;
+  if (const char* log = std::getenv("PC_LATENCY_LOG"); log && *log) {
+    impl.latency_log = std::fopen(log, "w");
+    if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOLBF, 0);
+  }
+  std::promise<std::string> started;
+  auto result = started.get_future();
+  impl.thread = std::thread([&impl, &started] { impl.run(started); });
+  error = result.get();
+  if (!error.empty()) {
+    impl.thread.join();
+    return nullptr;
+  }
+  g_running = &impl;
+  std::atexit(stop_at_exit);
+  return host;
+}
+
+}  // namespace pc

@@ -1,0 +1,48 @@
+#pragma once
+// The window host. One thread of its own makes every SDL call: it sleeps in SDL_WaitEvent, so
+// an idle program costs nothing, and wakes for input, for a picture the program handed over
+// (present copies the frame under a mutex and pushes a user event), or for a mode, speaker or
+// child change. The program's thread only ever touches the shared buffers and pushes events.
+//
+// The window opens when the program first sets a graphics mode, hides in text mode and while a
+// spawned program runs, shows the picture through its palette at a whole scale with the 4:3
+// aspect kept (letterboxed when resized), and maps the mouse back to screen pixels. Closing it
+// delivers F12; a second close request ends the process.
+//
+// PC_LATENCY_LOG=FILE makes the host write "event US" for every mouse motion it receives and
+// "present US" for every picture it puts on screen (steady clock, microseconds), for the
+// latency benchmark.
+#include <memory>
+#include <string>
+
+#include "platform/pc/host.h"
+
+namespace pc {
+
+class Machine;
+
+class SdlHost : public Host {
+ public:
+  ~SdlHost() override;
+  // After Machine::boot: input goes to this machine.
+  void attach(Machine& machine);
+
+  void mode_changed(int mode) override;
+  void present(const Frame& frame) override;
+  void speaker(unsigned freq_hz) override;
+  void child_running(bool running) override;
+  void idle(uint64_t deadline_us) override;
+  bool virtual_time() const override { return false; }
+
+  struct Impl;
+
+ private:
+  friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, std::string&);
+  SdlHost();
+  std::unique_ptr<Impl> impl_;
+};
+
+// Opens the display (not yet the window) on the host thread; null and `error` when it cannot.
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, std::string& error);
+
+}  // namespace pc

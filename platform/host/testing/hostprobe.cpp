@@ -1,0 +1,125 @@
+// The host's own test program. It sets Mode X straight on the VGA, a few DAC colours through
+// the ports, draws a test pattern into the planes and beeps; then it polls the keyboard and the
+// mouse, drawing a box wherever the mouse goes, printing what it reads, until Esc or F12.
+//
+//   hostprobe          the pattern and the poll loop
+//   hostprobe spin     Mode X, then a busy loop that never polls (the settle watchdog's case)
+//   hostprobe exit N   returns N at once, before it ever polls
+//   hostprobe vga16    the 640x480 16-colour mode with a few pixels set, then the poll loop
+//
+// Printed on standard output: "self ARGV0" first, "key N" for each key as the toolkit reads it
+// (the character, or 255 + scan code for extended keys), "ticks N" (the BIOS tick count) after
+// the key t, and "mouse X Y B" for each change of position or buttons.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/host/testing/hostprobe_pattern.h"
+#include "platform/pc/dos.h"
+#include "platform/pc/machine.h"
+
+namespace {
+
+void set_colour(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
+  dos::outportb(0x3C8, index);
+  dos::outportb(0x3C9, r);
+  dos::outportb(0x3C9, g);
+  dos::outportb(0x3C9, b);
+}
+
+void put(pc::Vga& vga, int x, int y, uint8_t colour) {
+  if (x < 0 || y < 0 || x >= hostprobe::kWidth || y >= hostprobe::kHeight) return;
+  vga.plane[x & 3][static_cast<size_t>(y) * (hostprobe::kWidth / 4) + x / 4] = colour;
+}
+
+void draw_box(pc::Vga& vga, int cx, int cy) {
+  for (int y = cy; y < cy + hostprobe::kBox; ++y) {
+    for (int x = cx; x < cx + hostprobe::kBox; ++x) put(vga, x, y, hostprobe::kBoxColour);
+  }
+  vga.touch();
+}
+
+dos::Regs mouse(uint16_t service, uint16_t cx = 0, uint16_t dx = 0) {
+  dos::Regs in, out;
+  in.ax = service;
+  in.cx = cx;
+  in.dx = dx;
+  dos::int86(0x33, in, out);
+  return out;
+}
+
+bool is(int argc, char* argv[], const char* mode) {
+  return argc > 1 && std::strcmp(argv[1], mode) == 0;
+}
+
+void draw_vga16(pc::Vga& vga) {
+  vga.set_mode(pc::VideoMode::vga16);
+  for (const hostprobe::Vga16Pixel& p : hostprobe::kVga16Pixels) {
+    vga.set_vga16_pixel(p.x, p.y, p.colour);
+  }
+  vga.touch();
+}
+
+void draw_modex(pc::Vga& vga) {
+  vga.set_mode(pc::VideoMode::modex, hostprobe::kWidth);
+  for (const hostprobe::Colour& c : hostprobe::kColours) set_colour(c.index, c.r, c.g, c.b);
+  for (int y = 0; y < hostprobe::kHeight; ++y) {
+    for (int x = 0; x < hostprobe::kWidth; ++x) put(vga, x, y, hostprobe::pattern(x, y));
+  }
+  vga.touch();
+}
+
+}  // namespace
+
+int dos_main(int argc, char* argv[]) {
+  std::printf("self %s\n", argv[0]);
+  std::fflush(stdout);
+  if (argc > 2 && std::strcmp(argv[1], "exit") == 0) return std::atoi(argv[2]);
+  pc::Vga& vga = pc::Machine::get().vga;
+  if (is(argc, argv, "spin")) {
+    vga.set_mode(pc::VideoMode::modex, hostprobe::kWidth);
+    volatile unsigned long spins = 0;
+    for (;;) spins = spins + 1;
+  }
+  const int width = is(argc, argv, "vga16") ? 640 : hostprobe::kWidth;
+  const int height = is(argc, argv, "vga16") ? 480 : hostprobe::kHeight;
+  if (is(argc, argv, "vga16")) {
+    draw_vga16(vga);
+  } else {
+    draw_modex(vga);
+  }
+  dos::sound(hostprobe::kBeepHz);
+  dos::delay(hostprobe::kBeepMs);
+  dos::nosound();
+
+  mouse(0);
+  mouse(7, 0, static_cast<uint16_t>(width - 1));
+  mouse(8, 0, static_cast<uint16_t>(height - 1));
+  int last_x = -1, last_y = -1, last_b = -1;
+  for (;;) {
+    if (dos::kbhit()) {
+      int k = dos::getch();
+      if (k == 0) k = 255 + dos::getch();
+      std::printf("key %d\n", k);
+      if (k == 't') {
+        dos::Regs in, out;
+        dos::int86(0x1A, in, out);
+        std::printf("ticks %lu\n", static_cast<unsigned long>(out.cx) << 16 | out.dx);
+      }
+      std::fflush(stdout);
+      if (k == 27 || k == 255 + 0x86) break;
+    }
+    const dos::Regs m = mouse(3);
+    const bool moved = m.cx != last_x || m.dx != last_y;
+    if (moved || m.bx != last_b) {
+      if (moved && last_x >= 0 && vga.mode == pc::VideoMode::modex) draw_box(vga, m.cx, m.dx);
+      last_x = m.cx;
+      last_y = m.dx;
+      last_b = m.bx;
+      std::printf("mouse %d %d %d\n", last_x, last_y, last_b);
+      std::fflush(stdout);
+    }
+  }
+  vga.set_mode(pc::VideoMode::text);
+  return 0;
+}

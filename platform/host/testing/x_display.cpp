@@ -1,0 +1,108 @@
+#include "platform/host/testing/x_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace e2e {
+
+Xvfb::Xvfb(const std::string& log_dir) {
+  if (find_in_path("Xvfb").empty()) {
+    error_ = "Xvfb is not installed";
+    return;
+  }
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    error_ = "pipe failed";
+    return;
+  }
+  // -displayfd: the server picks a free display itself and writes its number to us.
+  server_ = std::make_unique<Child>(
+      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                               "1024x768x24", "-nolisten", "tcp", "-noreset"},
+      std::map<std::string, std::string>{}, log_dir + "/xvfb.out", log_dir + "/xvfb.err", fds[1]);
+  ::close(fds[1]);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  while (number.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0) {
+    char buf[32];
+    ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
+  if (number.empty()) {
+    error_ = "Xvfb did not start (see " + log_dir + "/xvfb.err)";
+    server_.reset();
+    return;
+  }
+  display_ = ":" + number;
+}
+
+XClient::XClient(const std::string& display) {
+  display_ = XOpenDisplay(display.c_str());
+}
+
+XClient::~XClient() {
+  if (display_) XCloseDisplay(display_);
+}
+
+namespace {
+
+Window search(Display* d, Window w, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) && name) {
+    const bool match = title == name;
+    XFree(name);
+    XWindowAttributes a;
+    if (match && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned n = 0;
+  Window found = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+    for (unsigned i = 0; i < n && !found; ++i) found = search(d, children[i], title);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+}  // namespace
+
+unsigned long XClient::find_window(const std::string& title) {
+  return search(display_, DefaultRootWindow(display_), title);
+}
+
+bool XClient::size(unsigned long window, int& width, int& height) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, window, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return true;
+}
+
+void XClient::warp(unsigned long window, int x, int y) {
+  XWarpPointer(display_, None, window, 0, 0, 0, 0, x, y);
+  XFlush(display_);
+}
+
+void XClient::request_close(unsigned long window) {
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  XFlush(display_);
+}
+
+}  // namespace e2e

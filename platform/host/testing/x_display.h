@@ -1,0 +1,47 @@
+#pragma once
+// A private X server (Xvfb) and the few things a test or benchmark does to the windows on it as
+// a user would: find one by its title, move the pointer into it, ask it to close.
+#include <memory>
+#include <string>
+
+#include "platform/host/testing/child.h"
+
+struct _XDisplay;  // Xlib's Display, kept out of the header
+
+namespace e2e {
+
+class Xvfb {
+ public:
+  // Starts Xvfb on a free display with one 1024x768x24 screen; check ok().
+  explicit Xvfb(const std::string& log_dir);
+  bool ok() const { return !display_.empty(); }
+  const std::string& display() const { return display_; }  // ":N"
+  const std::string& error() const { return error_; }
+
+ private:
+  std::unique_ptr<Child> server_;
+  std::string display_, error_;
+};
+
+class XClient {
+ public:
+  explicit XClient(const std::string& display);
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+  bool ok() const { return display_ != nullptr; }
+
+  // A mapped top-level window with this title, or 0.
+  unsigned long find_window(const std::string& title);
+  // The window's inside size in pixels; false when it is gone.
+  bool size(unsigned long window, int& width, int& height);
+  // Moves the pointer to (x, y) inside the window, as a hand on the mouse would.
+  void warp(unsigned long window, int x, int y);
+  // What the window manager sends when the user clicks the close box.
+  void request_close(unsigned long window);
+
+ private:
+  ::_XDisplay* display_ = nullptr;
+};
+
+}  // namespace e2e

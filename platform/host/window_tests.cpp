@@ -1,0 +1,150 @@
+// The probe in a real SDL window on a private X server: what the window shows, captured with
+// xwd, is the headless shot scaled by a whole factor; the pointer maps back to screen pixels;
+// closing the window is F12.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/host/testing/child.h"
+#include "platform/host/testing/e2e.h"
+#include "platform/host/testing/hostprobe_pattern.h"
+#include "platform/host/testing/x_display.h"
+#include "platform/host/testing/xwd.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/window-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
+    xvfb_ = std::make_unique<e2e::Xvfb>(dir_);
+    ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+  }
+  void TearDown() override {
+    probe_.reset();
+    xvfb_.reset();
+    std::error_code ec;
+    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
+  }
+
+  // The probe with the window host (PC_HOST empty: the default) on our display.
+  void start_probe() {
+    probe_ = std::make_unique<e2e::Child>(
+        std::vector<std::string>{HOSTPROBE},
+        std::map<std::string, std::string>{{"PC_HOST", ""},
+                                           {"DISPLAY", xvfb_->display()},
+                                           {"SDL_VIDEODRIVER", "x11"},
+                                           {"SDL_AUDIODRIVER", "dummy"},
+                                           {"PC_TRACE", dir_ + "/trace.txt"}},
+        dir_ + "/out.txt", dir_ + "/err.txt");
+  }
+
+  // Captures the window until it shows a picture of the probe's size, scaled (the window may
+  // take a moment to open and draw).
+  e2e::RgbImage capture() {
+    e2e::RgbImage shot;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const std::string file = dir_ + "/window.xwd";
+      const std::string cmd = "xwd -silent -display " + xvfb_->display() +
+                              " -name hostprobe -out " + file + " 2>/dev/null";
+      if (std::system(cmd.c_str()) == 0) {
+        shot = e2e::read_xwd(file);
+        // Drawn: the border's top-left pixel has left the window's initial black.
+        if (shot.width > 0 && shot.at(0, 0) != 0) return shot;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return shot;
+  }
+
+  bool output_has(const std::string& line, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+      if (read_file(dir_ + "/out.txt").find(line + "\n") != std::string::npos) return true;
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  std::string dir_;
+  std::unique_ptr<e2e::Xvfb> xvfb_;
+  std::unique_ptr<e2e::Child> probe_;
+};
+
+TEST_F(Window, ShowsTheHeadlessShotScaledByAWholeFactor) {
+  auto headless = e2e::run(HOSTPROBE, "shot a.png\n");
+  ASSERT_EQ(headless.exit_code, 3) << headless.err;
+  const e2e::Image expected = e2e::read_png(headless.dir + "/a.png");
+
+  start_probe();
+  const e2e::RgbImage shown = capture();
+  ASSERT_GT(shown.width, 0) << "no window appeared; " << read_file(dir_ + "/err.txt");
+  ASSERT_EQ(shown.width % expected.width, 0) << shown.width;
+  const int scale = shown.width / expected.width;
+  ASSERT_GE(scale, 1);
+  ASSERT_EQ(shown.height, expected.height * scale) << "4:3 kept";
+
+  int wrong = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const uint8_t i = expected.at(x / scale, y / scale);
+      const uint32_t rgb = uint32_t{expected.rgb[i * 3]} << 16 |
+                           uint32_t{expected.rgb[i * 3 + 1]} << 8 | expected.rgb[i * 3 + 2];
+      if (shown.at(x, y) != rgb && wrong++ < 5) {
+        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << shown.at(x, y)
+                      << " instead of " << rgb;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Window, PointerMapsToScreenPixelsAndCloseIsF12) {
+  start_probe();
+  const e2e::RgbImage shown = capture();
+  ASSERT_GT(shown.width, 0) << read_file(dir_ + "/err.txt");
+  const int scale = shown.width / hostprobe::kWidth;
+
+  e2e::XClient x(xvfb_->display());
+  ASSERT_TRUE(x.ok());
+  const unsigned long window = x.find_window("hostprobe");
+  ASSERT_NE(window, 0u);
+  // Any window pixel of a screen pixel maps to it: here the last of the block.
+  x.warp(window, 100 * scale + scale - 1, 60 * scale + scale - 1);
+  EXPECT_TRUE(output_has("mouse 100 60 0", 5s)) << read_file(dir_ + "/out.txt");
+
+  x.request_close(window);
+  EXPECT_TRUE(output_has("key 389", 5s)) << read_file(dir_ + "/out.txt");
+  EXPECT_EQ(probe_->wait_for(10s), 0) << read_file(dir_ + "/err.txt");
+  const std::string trace = read_file(dir_ + "/trace.txt");
+  EXPECT_NE(trace.find("mode 19\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("exit 0\n"), std::string::npos) << trace;
+}
+
+TEST(WindowHost, WithoutADisplaySaysSoAndFails) {
+  e2e::Options o;
+  o.env = {{"PC_HOST", ""}, {"DISPLAY", ":4242"}, {"SDL_VIDEODRIVER", "x11"}};
+  auto run = e2e::run(HOSTPROBE, "", o);
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.err.find("cannot open a display"), std::string::npos) << run.err;
+}
+
+}  // namespace
