@@ -151,7 +151,7 @@ void Machine::safe_point() {
 }
 
 void Machine::poll(bool found_input) {
-  if (delivering_ || !interrupts_on_) return;
+  if (delivering_) return;
   const uint64_t activity = activity_total();
   const bool quiet = !found_input && activity == activity_at_last_poll_;
   // What this poll delivers counts towards the next one: the program gets a pass to see it.
@@ -160,6 +160,9 @@ void Machine::poll(bool found_input) {
     present_if_changed();
     host_->idle(next_tick_us());
   }
+  // With interrupts off a waiting program still idles (and a test's budget still ends it),
+  // but nothing reaches it.
+  if (!interrupts_on_) return;
   Delivering d(delivering_);
   latch_retrace();
   deliver_ticks();

@@ -108,6 +108,10 @@ TEST(Delivery, NothingWhileInterruptsAreOff) {
   m.ticks(3);
   EXPECT_FALSE(m.machine().keyboard.waiting());
   EXPECT_EQ(m.machine().timer.bios_ticks, 0u);
+  m.host.idle_budget = 2;  // waiting for a key that cannot come ends instead of hanging
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(dos::getch(), pc::testing::IdleBudgetExceeded),
+                          "waited for input");
+  EXPECT_FALSE(m.machine().keyboard.waiting());
   dos::enable();  // everything that fell due arrives at once
   EXPECT_TRUE(m.machine().keyboard.waiting());
   EXPECT_EQ(m.machine().timer.bios_ticks, 3u);
