@@ -1,19 +1,115 @@
 #pragma once
 // The DOS side of the machine's disks: drives mapped onto host directories, the current drive
 // and each drive's current directory, 8.3 names and their aliases, open handles and searches.
-// The dos:: file calls (dos.h) all go through here; DOS paths become host paths in one place.
+// The dos:: file calls (dos.h) all go through here; DOS paths become host paths in one place
+// (resolve). The host process's own working directory is never changed: the current
+// directories are the disk's.
+//
+// A DOS path is refused, with errno set, when it is MAXPATH characters or longer
+// (ENAMETOOLONG), names an absent drive (ENODEV), climbs above its drive's root with ".."
+// (ENOENT), or names a component that does not exist (ENOENT). Components are matched without
+// regard to case against the 8.3 names of the host directory, and then against its host names.
+#include <cstdint>
+#include <ctime>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/pc/dos_names.h"
 
 namespace pc {
+
+// A DOS path resolved onto the host.
+struct DosPath {
+  int drive = 0;                   // 0 = A
+  std::vector<std::string> parts;  // host names below the drive's root
+  std::string host;                // the host path
+  bool exists = false;             // false: the last part is a new name (Want::may_be_new)
+};
+
+// One entry that a directory search found, in the form ffblk gets it.
+struct DosFound {
+  std::string name;  // 8.3
+  uint8_t attrib = 0;
+  uint16_t time = 0, date = 0;
+  long size = 0;
+};
+
+// A search in progress (ffblk::search): what findfirst found, handed out by findnext.
+struct DosSearch {
+  std::vector<DosFound> found;
+  size_t next = 0;
+};
 
 class DosDisk {
  public:
   DosDisk();
   ~DosDisk();
-  // C: is the host's root; PC_DRIVES ("D=/mnt/art;E=/tmp") maps more letters.
+  DosDisk(const DosDisk&) = delete;
+  DosDisk& operator=(const DosDisk&) = delete;
+
+  // C: is the host's root; PC_DRIVES ("D=/mnt/art;E=/tmp") maps more letters. A drive's current
+  // directory starts at its root (C:'s at the process's working directory).
   void map_drive(char letter, const std::string& host_root);
-  // The DOS path of a host path on a mapped drive ("C:\\HOME\\ME\\KELVANE"), for argv[0].
+  // Maps every "LETTER=DIRECTORY" of a PC_DRIVES value; false (and nothing mapped) when an
+  // entry is malformed.
+  bool map_drives(const std::string& spec);
+  // The DOS path of a host path on a mapped drive ("C:\\HOME\\ME\\KELVANE"), for argv[0];
+  // long components by their aliases. Empty when no drive holds it.
   std::string dos_path_of(const std::string& host_path);
+
+  enum class Want { existing, may_be_new };
+  // Turns a DOS path into a host path. may_be_new: the last component may be missing (its
+  // directory must exist); it then gets the host name a new file is created with.
+  bool resolve(const char* dos_path, Want want, DosPath& out);
+
+  bool mapped(int drive) const;
+  int current_drive() const { return current_; }
+  bool set_current_drive(int drive);
+  int last_drive() const;  // highest mapped drive + 1, at least 3 (C:)
+  // Sets the current directory of the path's drive (not the current drive).
+  bool change_dir(const char* dos_path);
+  // "WORK\\MAIN" for drive 0 = A...; empty at the root.
+  bool current_dir(int drive, std::string& dir);
+  std::string host_root(int drive) const;
+
+  // The 8.3 names of a host directory's entries; empty when it cannot be listed.
+  std::vector<names::ShortName> list(const std::string& host_dir);
+
+  // Handles opened in text mode translate line ends (dos::read and dos::write).
+  void set_text(int handle, bool text);
+  bool is_text(int handle) const { return text_handles_.count(handle) != 0; }
+
+  // Searches live here so that a copied or stale ffblk cannot free one twice.
+  DosSearch* start_search(std::vector<DosFound> found);
+  bool owns(const void* search) const { return searches_.count(search) != 0; }
+  void end_search(void* search);
+
+  // Whether a drive's current directory is this host directory (DOS refuses to remove it).
+  bool is_current_dir(const std::string& host_dir) const;
+
+ private:
+  struct Drive {
+    bool mapped = false;
+    std::string root;              // host directory, "/" or without a trailing slash
+    std::vector<std::string> cwd;  // host names below root
+  };
+  std::string host_path(int drive, const std::vector<std::string>& parts) const;
+  // The host name in `host_dir` that a DOS component stands for, or empty.
+  std::string match(const std::string& host_dir, const std::string& component);
+  // The 8.3 name under which a host entry of `host_dir` shows.
+  std::string shown_name(const std::string& host_dir, const std::string& host_name);
+
+  Drive drives_[26];
+  int current_ = 2;
+  std::unordered_set<int> text_handles_;
+  std::unordered_map<const void*, std::unique_ptr<DosSearch>> searches_;
 };
+
+// DOS packed time and date of a host time (local time; before 1980 reads as 1980-01-01 0:00).
+uint16_t dos_time_of(std::time_t t);
+uint16_t dos_date_of(std::time_t t);
 
 }  // namespace pc

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "platform/pc/dos.h"
+#include "platform/pc/dos_disk.h"
+#include "platform/pc/dos_test_dir.h"
+
+namespace pc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Want = DosDisk::Want;
+
+class DosDiskTest : public DosDirTest {
+ protected:
+  void SetUp() override {
+    put("hero.slb", "h");
+    put("Hero_Walk.slb", "w");
+    put("Sprites Dir/Frame.pbm", "f");
+  }
+  // The host path a DOS path resolves to, or "errno N".
+  std::string where(const char* dos_path, Want want = Want::existing) {
+    DosPath p;
+    errno = 0;
+    if (!disk().resolve(dos_path, want, p)) return "errno " + std::to_string(errno);
+    return p.host;
+  }
+};
+
+TEST_F(DosDiskTest, EverySpellingAndAliasOpensTheHostFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"D:\\HERO.SLB", "hero.slb"},
+      {"d:\\hero.slb", "hero.slb"},
+      {"D:/Hero.Slb", "hero.slb"},
+      {"D:\\HERO_W~1.SLB", "Hero_Walk.slb"},
+      {"d:\\hero_w~1.slb", "Hero_Walk.slb"},
+      {"D:\\HERO_WALK.SLB", "Hero_Walk.slb"},  // the long name itself also works
+      {"D:\\SPRITE~1\\FRAME.PBM", "Sprites Dir/Frame.pbm"},
+      {"D:\\SPRITE~1\\.\\..\\SPRITE~1\\FRAME.PBM", "Sprites Dir/Frame.pbm"},
+      {"D:\\", ""},
+  };
+  for (const auto& [dos, rel] : cases)
+    EXPECT_EQ(where(dos), *rel ? host(rel).string() : root_.string()) << dos;
+}
+
+TEST_F(DosDiskTest, ANewNameIsLowerCaseInTheDirectoryItNames) {
+  DosPath p;
+  ASSERT_TRUE(disk().resolve("D:\\SPRITE~1\\NEWFILE.TXT", Want::may_be_new, p));
+  EXPECT_FALSE(p.exists);
+  EXPECT_EQ(p.host, host("Sprites Dir/newfile.txt").string());
+  ASSERT_TRUE(disk().resolve("D:\\Hero.SLB", Want::may_be_new, p));
+  EXPECT_TRUE(p.exists) << "an existing file is found, not made anew";
+}
+
+TEST_F(DosDiskTest, BadPathsAreRefusedWithTheDosError) {
+  const std::string long_path = "D:\\" + std::string(dos::MAXPATH - 3, 'A');
+  const std::string just_fits = "D:\\" + std::string(dos::MAXPATH - 4, 'A');
+  struct Case {
+    std::string path;
+    Want want;
+    std::string result;
+  };
+  const Case cases[] = {
+      {long_path, Want::may_be_new, "errno " + std::to_string(ENAMETOOLONG)},
+      {just_fits, Want::may_be_new, host(std::string(dos::MAXPATH - 4, 'a')).string()},
+      {"D:\\..\\X.TXT", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"D:\\SPRITE~1\\..\\..\\X.TXT", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"D:..", Want::existing, "errno " + std::to_string(ENOENT)},
+      {"Q:\\X.TXT", Want::may_be_new, "errno " + std::to_string(ENODEV)},
+      {"D:\\NOPE\\X.TXT", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"D:\\NOPE.TXT", Want::existing, "errno " + std::to_string(ENOENT)},
+      {"D:\\HERO.SLB\\X", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"D:\\A*B.TXT", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"D:\\...", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+      {"", Want::may_be_new, "errno " + std::to_string(ENOENT)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(where(c.path.c_str(), c.want), c.result) << c.path;
+}
+
+TEST_F(DosDiskTest, DosPathOfAHostPathUsesTheDriveAndAliases) {
+  EXPECT_EQ(disk().dos_path_of(host("Hero_Walk.slb").string()), "D:\\HERO_W~1.SLB");
+  EXPECT_EQ(disk().dos_path_of(host("Sprites Dir/Frame.pbm").string()), "D:\\SPRITE~1\\FRAME.PBM");
+  EXPECT_EQ(disk().dos_path_of(root_.string() + "/"), "D:\\");
+  EXPECT_EQ(disk().dos_path_of("/"), "C:\\");
+  EXPECT_EQ(disk().dos_path_of("/tmp/../tmp"), disk().dos_path_of("/tmp"));
+  // And back: the DOS path opens the same file.
+  const std::string dos = disk().dos_path_of(host("Sprites Dir/Frame.pbm").string());
+  EXPECT_EQ(where(dos.c_str()), host("Sprites Dir/Frame.pbm").string());
+}
+
+TEST_F(DosDiskTest, CStartsAtTheProcessWorkingDirectory) {
+  char cwd[PATH_MAX];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  std::string dir;
+  ASSERT_TRUE(disk().current_dir(2, dir));
+  EXPECT_EQ("C:\\" + dir, disk().dos_path_of(cwd));
+  EXPECT_EQ(disk().current_drive(), 2);
+}
+
+TEST_F(DosDiskTest, DriveListsAreParsedWhole) {
+  DosDisk fresh;
+  EXPECT_FALSE(fresh.map_drives("E=/tmp;F"));
+  EXPECT_FALSE(fresh.mapped(4)) << "a bad entry maps nothing";
+  EXPECT_TRUE(fresh.map_drives("e=/tmp;;G=" + root_.string()));
+  EXPECT_TRUE(fresh.mapped(4));
+  EXPECT_TRUE(fresh.mapped(6));
+  EXPECT_FALSE(fresh.mapped(5));
+  EXPECT_EQ(fresh.last_drive(), 7);
+  EXPECT_EQ(DosDisk().last_drive(), 3);
+}
+
+}  // namespace
+}  // namespace pc::testing

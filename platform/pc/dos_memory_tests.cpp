@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "platform/pc/dos.h"
+#include "platform/pc/testing/test_machine.h"
+
+namespace {
+
+// Keeps the compiler from dropping an allocation that nothing reads.
+void keep(const void* p) {
+  asm volatile("" : : "r"(p) : "memory");
+}
+
+TEST(DosMemory, CoreleftFollowsTheProgramsAllocations) {
+  pc::testing::TestMachine machine;
+  const unsigned long at_start = dos::farcoreleft();
+  EXPECT_GT(at_start, 500000ul) << "640 KB less DOS and the image, little allocated yet";
+  EXPECT_LE(at_start, 640ul * 1024);
+  EXPECT_EQ(dos::coreleft(), 65535u) << "the 16-bit figure saturates";
+
+  auto block = std::make_unique<char[]>(100000);
+  keep(block.get());
+  EXPECT_LE(dos::farcoreleft(), at_start - 100000);
+  auto big = std::make_unique<char[]>(420000);
+  keep(big.get());
+  EXPECT_LT(dos::coreleft(), 65535u) << "below 64 KB the 16-bit figure goes down too";
+  EXPECT_EQ(dos::coreleft(), dos::farcoreleft());
+  auto more = std::make_unique<char[]>(200000);
+  keep(more.get());
+  EXPECT_EQ(dos::farcoreleft(), 0ul) << "clamped, not wrapped";
+  EXPECT_EQ(dos::coreleft(), 0u);
+
+  more.reset();
+  big.reset();
+  block.reset();
+  EXPECT_EQ(dos::farcoreleft(), at_start);
+}
+
+TEST(DosMemory, EveryFormOfNewIsCountedAndFreedFromAnyThread) {
+  pc::testing::TestMachine machine;
+  const unsigned long at_start = dos::farcoreleft();
+  auto* aligned = new (std::align_val_t{256}) char[50000];
+  keep(aligned);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 256, 0u);
+  auto* quiet = new (std::nothrow) char[50000];
+  keep(quiet);
+  EXPECT_LE(dos::farcoreleft(), at_start - 100000);
+  std::thread([&] {
+    operator delete[](aligned, std::align_val_t{256});
+    delete[] quiet;
+  }).join();
+  EXPECT_EQ(dos::farcoreleft(), at_start);
+}
+
+}  // namespace
