@@ -15,7 +15,7 @@ namespace {
 void put(char* out, std::string_view part, size_t size) {
   if (!out) return;
   const size_t n = std::min(part.size(), size - 1);
-  std::memcpy(out, part.data(), n);
+  if (n > 0) std::memcpy(out, part.data(), n);
   out[n] = '\0';
 }
 
