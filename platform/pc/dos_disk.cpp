@@ -132,7 +132,13 @@ std::vector<names::ShortName> DosDisk::list(const std::string& host_dir) {
       entries.emplace_back(e->d_name);
   }
   ::closedir(dir);
-  return names::short_names(std::move(entries));
+  // A name once shown stays: a DOS path the program keeps (a directory stack, a file name) must
+  // not come to mean a sibling that another process created meanwhile.
+  auto& known = known_names_[host_dir];
+  auto listed = names::short_names(std::move(entries), known);
+  known.clear();
+  for (const auto& n : listed) known.emplace(n.host, n.dos);
+  return listed;
 }
 
 std::string DosDisk::match(const std::string& host_dir, const std::string& component) {

@@ -11,6 +11,7 @@
 // regard to case against the 8.3 names of the host directory, and then against its host names.
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -105,6 +106,7 @@ class DosDisk {
   Drive drives_[26];
   int current_ = 2;
   std::unordered_set<int> text_handles_;
+  std::unordered_map<std::string, std::map<std::string, std::string>> known_names_;
   std::unordered_map<const void*, std::unique_ptr<DosSearch>> searches_;
 };
 

@@ -91,6 +91,19 @@ TEST_F(DosDiskTest, DosPathOfAHostPathUsesTheDriveAndAliases) {
   EXPECT_EQ(where(dos.c_str()), host("Sprites Dir/Frame.pbm").string());
 }
 
+TEST_F(DosDiskTest, AnAliasOnceShownKeepsMeaningTheSameEntry) {
+  fs::create_directory(host("session_b"));
+  const std::string b = disk().dos_path_of(host("session_b").string());
+  EXPECT_EQ(b, "D:\\SESSIO~1");
+  fs::create_directory(host("session_a"));  // sorts first, as another process might make it
+  EXPECT_EQ(disk().dos_path_of(host("session_b").string()), b);
+  EXPECT_EQ(where(b.c_str()), host("session_b").string());
+  EXPECT_EQ(disk().dos_path_of(host("session_a").string()), "D:\\SESSIO~2");
+  DosDisk fresh;  // a new run assigns in sort order again
+  fresh.map_drive('D', root_.string());
+  EXPECT_EQ(fresh.dos_path_of(host("session_a").string()), "D:\\SESSIO~1");
+}
+
 TEST_F(DosDiskTest, CStartsAtTheProcessWorkingDirectory) {
   char cwd[PATH_MAX];
   ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);

@@ -92,13 +92,19 @@ bool fits_83(std::string_view host_name) {
   return ok(base) && ok(ext);
 }
 
-std::vector<ShortName> short_names(std::vector<std::string> host_names) {
+std::vector<ShortName> short_names(std::vector<std::string> host_names,
+                                   const std::map<std::string, std::string>& keep) {
   std::sort(host_names.begin(), host_names.end());
   host_names.erase(std::unique(host_names.begin(), host_names.end()), host_names.end());
   std::vector<ShortName> out(host_names.size());
   std::set<std::string> taken;
   for (size_t i = 0; i < host_names.size(); ++i) {
     out[i].host = host_names[i];
+    const auto kept = keep.find(host_names[i]);
+    if (kept != keep.end() && taken.insert(kept->second).second) out[i].dos = kept->second;
+  }
+  for (size_t i = 0; i < host_names.size(); ++i) {
+    if (!out[i].dos.empty()) continue;
     if (fits_83(host_names[i])) {
       std::string dos = upper(host_names[i]);
       if (taken.insert(dos).second) out[i].dos = std::move(dos);

@@ -48,6 +48,19 @@ TEST(DosNames, ClashesOfCaseAndLookAlikeAliasesStayUnique) {
   EXPECT_EQ(names["hero_walk.slb"], "HERO_W~2.SLB");
 }
 
+TEST(DosNames, NamesGivenBeforeAreKeptWhileTheyStayUnique) {
+  const std::map<std::string, std::string> keep = {
+      {"long_name_b.txt", "LONG_N~1.TXT"}, {"gone_name.txt", "GONE_N~1.TXT"}, {"x.txt", "X.TXT"}};
+  auto listed = short_names({"long_name_a.txt", "long_name_b.txt", "long_n~1.txt", "x.txt"}, keep);
+  std::map<std::string, std::string> names;
+  for (const ShortName& n : listed) names[n.host] = n.dos;
+  EXPECT_EQ(names, (std::map<std::string, std::string>{{"long_name_b.txt", "LONG_N~1.TXT"},
+                                                       {"long_n~1.txt", "LONG_N~3.TXT"},
+                                                       {"long_name_a.txt", "LONG_N~2.TXT"},
+                                                       {"x.txt", "X.TXT"}}))
+      << "a newcomer takes no name in use, a gone entry's name is dropped";
+}
+
 TEST(DosNames, AliasesFromTheTenthOnKeepEightCharacters) {
   std::vector<std::string> hosts;
   for (int i = 1; i <= 11; ++i) hosts.push_back("longname" + std::to_string(100 + i) + ".txt");
