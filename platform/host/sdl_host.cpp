@@ -145,6 +145,9 @@ struct SdlHost::Impl {
   bool incoming_child = false;
   std::atomic<unsigned> freq_hz{0};
 
+  // Program thread only.
+  bool woken_by_input = false;
+
   // Host thread only.
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -565,7 +568,16 @@ void SdlHost::child_running(bool running) {
 }
 
 void SdlHost::idle(uint64_t deadline_us) {
-  if (Machine* m = impl_->machine.load()) m->wait_input(deadline_us);
+  Machine* m = impl_->machine.load();
+  if (!m) return;
+  // Woken by input: the poll that slept may be the very call that read the old state (a mouse
+  // read polls after it reads), so the program gets one more pass before sleeping again.
+  if (impl_->woken_by_input) {
+    impl_->woken_by_input = false;
+    return;
+  }
+  m->wait_input(deadline_us);
+  impl_->woken_by_input = m->now_us() < deadline_us;
 }
 
 std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, std::string& error) {

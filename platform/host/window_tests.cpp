@@ -1,11 +1,13 @@
 // The probe in a real SDL window on a private X server: what the window shows, captured with
 // xwd, is the headless shot scaled by a whole factor; the pointer maps back to screen pixels;
 // closing the window is F12.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -46,19 +48,26 @@ class Window : public ::testing::Test {
 
   // The probe with the window host (PC_HOST empty: the default) on our display.
   void start_probe() {
+    // The system's D-Bus and GL libraries that SDL loads keep memory to the end; the sanitizer
+    // build would turn that into a failed exit.
+    const char* asan = std::getenv("ASAN_OPTIONS");
     probe_ = std::make_unique<e2e::Child>(
         std::vector<std::string>{HOSTPROBE},
-        std::map<std::string, std::string>{{"PC_HOST", ""},
-                                           {"DISPLAY", xvfb_->display()},
-                                           {"SDL_VIDEODRIVER", "x11"},
-                                           {"SDL_AUDIODRIVER", "dummy"},
-                                           {"PC_TRACE", dir_ + "/trace.txt"}},
+        std::map<std::string, std::string>{
+            {"PC_HOST", ""},
+            {"DISPLAY", xvfb_->display()},
+            {"SDL_VIDEODRIVER", "x11"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"PC_TRACE", dir_ + "/trace.txt"},
+            {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}},
         dir_ + "/out.txt", dir_ + "/err.txt");
   }
 
-  // Captures the window until it shows a picture of the probe's size, scaled (the window may
-  // take a moment to open and draw).
-  e2e::RgbImage capture() {
+  // Captures the window until `ready` says it shows what the test waits for (the window may
+  // take a moment to open, draw or follow a resize); by default until the picture's top-left
+  // border pixel has left the window's initial black.
+  e2e::RgbImage capture(const std::function<bool(const e2e::RgbImage&)>& ready =
+                            [](const e2e::RgbImage& shot) { return shot.at(0, 0) != 0; }) {
     e2e::RgbImage shot;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -67,8 +76,7 @@ class Window : public ::testing::Test {
                               " -name hostprobe -out " + file + " 2>/dev/null";
       if (std::system(cmd.c_str()) == 0) {
         shot = e2e::read_xwd(file);
-        // Drawn: the border's top-left pixel has left the window's initial black.
-        if (shot.width > 0 && shot.at(0, 0) != 0) return shot;
+        if (shot.width > 0 && ready(shot)) return shot;
       }
       std::this_thread::sleep_for(100ms);
     }
@@ -137,6 +145,59 @@ TEST_F(Window, PointerMapsToScreenPixelsAndCloseIsF12) {
   const std::string trace = read_file(dir_ + "/trace.txt");
   EXPECT_NE(trace.find("mode 19\n"), std::string::npos) << trace;
   EXPECT_NE(trace.find("exit 0\n"), std::string::npos) << trace;
+}
+
+TEST_F(Window, KeysReachTheProgramAsTheBiosGivesThem) {
+  start_probe();
+  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
+  e2e::XClient x(xvfb_->display());
+  const unsigned long window = x.find_window("hostprobe");
+  ASSERT_NE(window, 0u);
+  // Characters come as the layout types them; extended keys and Ctrl/Alt from the key.
+  x.key(window, XK_a);
+  x.key(window, XK_a, {XK_Shift_L});
+  x.key(window, XK_F1);
+  x.key(window, XK_Left, {XK_Control_L});
+  x.key(window, XK_x, {XK_Alt_L});
+  x.key(window, XK_s, {XK_Control_L});
+  x.key(window, XK_Escape);
+  EXPECT_EQ(probe_->wait_for(10s), 0) << read_file(dir_ + "/err.txt");
+  std::vector<std::string> keys;
+  std::istringstream out(read_file(dir_ + "/out.txt"));
+  for (std::string line; std::getline(out, line);) {
+    if (line.rfind("key ", 0) == 0) keys.push_back(line);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"key 97", "key 65", "key 314", "key 370", "key 300",
+                                            "key 19", "key 27"}));
+}
+
+TEST_F(Window, ResizedItKeepsAWholeScaleWithBlackBars) {
+  start_probe();
+  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
+  e2e::XClient x(xvfb_->display());
+  const unsigned long window = x.find_window("hostprobe");
+  ASSERT_NE(window, 0u);
+  x.resize(window, 1000, 700);
+  // 1000x700 holds the 320x240 picture twice over (3 would need 720 rows), centred.
+  const int scale = 2, left = (1000 - 640) / 2, top = (700 - 480) / 2;
+  const e2e::RgbImage shown = capture([&](const e2e::RgbImage& shot) {
+    return shot.width == 1000 && shot.height == 700 && shot.at(left, top) != 0;
+  });
+  ASSERT_EQ(shown.width, 1000);
+  ASSERT_EQ(shown.height, 700);
+  const uint32_t border = 0xFF0000;  // colour 1: (63, 0, 0)
+  EXPECT_EQ(shown.at(left, top), border);
+  EXPECT_EQ(shown.at(left + 640 - 1, top + 480 - 1), border);
+  EXPECT_EQ(shown.at(left + scale, top + scale), shown.at(left + 2 * scale - 1, top + scale));
+  EXPECT_EQ(shown.at(left - 1, top), 0u) << "bar";
+  EXPECT_EQ(shown.at(left, top - 1), 0u) << "bar";
+  EXPECT_EQ(shown.at(left + 640, top + 479), 0u) << "bar";
+
+  // The mouse maps through the same scale and offset; the bars clamp to the picture's edge.
+  x.warp(window, left + 100 * scale, top + 60 * scale);
+  EXPECT_TRUE(output_has("mouse 100 60 0", 5s)) << read_file(dir_ + "/out.txt");
+  x.warp(window, 5, 5);
+  EXPECT_TRUE(output_has("mouse 0 0 0", 5s)) << read_file(dir_ + "/out.txt");
 }
 
 TEST(WindowHost, WithoutADisplaySaysSoAndFails) {

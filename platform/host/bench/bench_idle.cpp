@@ -2,7 +2,7 @@
 //
 //   bench_idle [PROGRAM [ARGS...]]        default PROGRAM: the host's probe
 //
-// Idle: the program's processor time (user + system, from /proc) per second of real time over
+// Idle: the program's processor time (all its threads, from /proc) per second of real time over
 // about 5 s, while it waits in its poll loop. Goal: at most 0.5% of one core.
 //
 // Latency: the pointer is moved into the window 50 times; the host logs each mouse event it
@@ -36,8 +36,8 @@ uint64_t now_us() {
           .count());
 }
 
-// utime + stime of a process, in seconds.
-double cpu_seconds(pid_t pid) {
+// utime + stime of a process, in seconds, in clock ticks (10 ms here).
+double cpu_seconds_coarse(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const size_t paren = all.rfind(')');
@@ -51,6 +51,24 @@ double cpu_seconds(pid_t pid) {
     if (i == 15) stime = std::stoull(f);
   }
   return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Processor time of all the process's threads, in seconds, to the nanosecond where the kernel
+// keeps schedstat; else the coarse figure.
+double cpu_seconds(pid_t pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code ec;
+  double total = 0;
+  bool any = false;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (in >> ns) {
+      total += static_cast<double>(ns) / 1e9;
+      any = true;
+    }
+  }
+  return any ? total : cpu_seconds_coarse(pid);
 }
 
 struct Stats {

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -89,6 +90,48 @@ bool XClient::size(unsigned long window, int& width, int& height) {
 
 void XClient::warp(unsigned long window, int x, int y) {
   XWarpPointer(display_, None, window, 0, 0, 0, 0, x, y);
+  XFlush(display_);
+}
+
+void XClient::resize(unsigned long window, int width, int height) {
+  XMoveResizeWindow(display_, window, 0, 0, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
+  XFlush(display_);
+}
+
+void XClient::key(unsigned long window, unsigned long keysym,
+                  const std::vector<unsigned long>& held) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  unsigned state = 0;
+  auto send = [&](int type, unsigned long sym) {
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xkey.type = type;
+    e.xkey.display = display_;
+    e.xkey.window = window;
+    e.xkey.root = DefaultRootWindow(display_);
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.state = state;
+    e.xkey.keycode = XKeysymToKeycode(display_, sym);
+    XSendEvent(display_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+  };
+  auto mask = [](unsigned long sym) -> unsigned {
+    if (sym == XK_Shift_L || sym == XK_Shift_R) return ShiftMask;
+    if (sym == XK_Control_L || sym == XK_Control_R) return ControlMask;
+    if (sym == XK_Alt_L || sym == XK_Alt_R) return Mod1Mask;
+    return 0;
+  };
+  for (unsigned long h : held) {
+    send(KeyPress, h);
+    state |= mask(h);
+  }
+  send(KeyPress, keysym);
+  send(KeyRelease, keysym);
+  for (auto h = held.rbegin(); h != held.rend(); ++h) {
+    state &= ~mask(*h);
+    send(KeyRelease, *h);
+  }
   XFlush(display_);
 }
 

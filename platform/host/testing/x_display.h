@@ -3,6 +3,7 @@
 // a user would: find one by its title, move the pointer into it, ask it to close.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host/testing/child.h"
 
@@ -37,6 +38,12 @@ class XClient {
   bool size(unsigned long window, int& width, int& height);
   // Moves the pointer to (x, y) inside the window, as a hand on the mouse would.
   void warp(unsigned long window, int x, int y);
+  // The user drags the window to the top-left corner and its corner to this size (all of it
+  // on the screen, so that a capture gets all of it).
+  void resize(unsigned long window, int width, int height);
+  // A key pressed and released in the window (an X keysym: XK_Escape, XK_a), with modifier
+  // keys held around it (XK_Shift_L, XK_Control_L, XK_Alt_L).
+  void key(unsigned long window, unsigned long keysym, const std::vector<unsigned long>& held = {});
   // What the window manager sends when the user clicks the close box.
   void request_close(unsigned long window);
 
