@@ -53,6 +53,10 @@ int setdisk(int drive) {
 int getcurdir(int drive, char* dir) {
   pc::dos_enter();
   pc::DosDisk& disk = pc::dos_disk();
+  if (!dir) {
+    errno = EINVAL;
+    return -1;
+  }
   const int d = drive == 0 ? disk.current_drive() : drive - 1;
   std::string cur;
   if (!disk.current_dir(d, cur)) return -1;

@@ -58,7 +58,8 @@ TEST_F(DosDirs, AbsentDrivesAndMissingDirectoriesChangeNothing) {
   errno = 0;
   EXPECT_EQ(dos::chdir("Q:\\"), -1);
   EXPECT_EQ(errno, ENODEV);
-  EXPECT_EQ(dos::getcurdir(17, nullptr), -1);
+  char dir[dos::MAXDIR];
+  EXPECT_EQ(dos::getcurdir(17, dir), -1);
   for (const char* bad :
        {"D:\\NOPE", "D:\\..", "D:\\ARTWOR~1\\..\\..", "", "D:\\ARTWOR~1\\SUB\\X"}) {
     EXPECT_EQ(dos::chdir(bad), -1) << bad;
