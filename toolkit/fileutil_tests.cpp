@@ -209,6 +209,8 @@ TEST_F(FileUtil, SetProgDirSplitsTheProgramPath) {
     ASSERT_EQ(PopDir(top), 1);
     EXPECT_EQ(std::string(top), start) << "the start directory is on the stack";
     EXPECT_EQ(StartDir, nullptr) << "no pointer into the freed entry";
+    delete[] ProgDir;  // a program sets it once and keeps it; the cases here set it again
+    ProgDir = nullptr;
   }
 }
 
