@@ -158,6 +158,9 @@ TEST_F(VidModex, CtrlBreakHandlerIsInstalledOnce) {
         machine().ctrl_break_handler = nullptr;
         vormel_Init();
         bool again = machine().ctrl_break_handler != nullptr;
+        // The child ends here, so the fixture's clean-up is done by hand.
+        fs::current_path(old_cwd_);
+        fs::remove_all(dir_);
         std::exit(first && !again ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
