@@ -3,6 +3,8 @@
 // state, and a handler that records every message it receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "platform/modex/modex.h"
