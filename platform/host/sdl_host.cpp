@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -144,6 +145,10 @@ struct SdlHost::Impl {
   int incoming_mode = 3;
   bool incoming_child = false;
   std::atomic<unsigned> freq_hz{0};
+  // The latest tone, for the audio callback: it plays each tone for as long as it lasted, so
+  // that the moment the device takes to open on the first tone loses none of it.
+  std::atomic<unsigned> tone_serial{0}, last_tone_hz{0}, last_tone_samples{0};
+  std::chrono::steady_clock::time_point tone_start;  // program thread
 
   // Program thread only.
   bool woken_by_input = false;
@@ -161,7 +166,10 @@ struct SdlHost::Impl {
   bool swallow_text = false;
   SDL_AudioDeviceID audio = 0;
   bool audio_failed = false;
-  double phase = 0;  // audio thread
+  std::optional<std::chrono::steady_clock::time_point> close_audio_at;
+  unsigned handled_serial = 0;
+  double phase = 0;                       // audio thread
+  unsigned heard_serial = 0, played = 0;  // audio thread
 
   void notify(unsigned what);
   void run(std::promise<std::string>& started);
@@ -178,6 +186,7 @@ struct SdlHost::Impl {
   void on_text(const char* utf8);
   void mouse_to(int x, int y);
   void shut_down();
+  void close_audio_if_due();
   [[noreturn]] void end(int code) {
     if (Machine* m = machine.load()) m->end_process(code);
     std::_Exit(code);
@@ -218,19 +227,42 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
       std::unique_lock lock(mutex);
       if (!window_visible) {
         // No window to wake SDL through, so SDL's wait would poll: wait here instead.
-        work_cv.wait(lock, [&] { return work != 0; });
+        auto has_work = [&] { return work != 0; };
+        if (close_audio_at) {
+          work_cv.wait_until(lock, *close_audio_at, has_work);
+        } else {
+          work_cv.wait(lock, has_work);
+        }
       }
       what = std::exchange(work, 0);
     }
     if (what && !do_work(what)) return;
+    close_audio_if_due();
     if (what || !window_visible) continue;  // look at the window's state before sleeping
 
     SDL_Event e;
-    if (!SDL_WaitEvent(&e)) continue;
+    int got = 0;
+    if (close_audio_at) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          *close_audio_at - std::chrono::steady_clock::now());
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::max<int64_t>(1, left.count())));
+    } else {
+      got = SDL_WaitEvent(&e);
+    }
+    if (!got) continue;
     bool redraw = handle(e);
     while (SDL_PollEvent(&e)) redraw |= handle(e);
     if (redraw) draw();
   }
+}
+
+void SdlHost::Impl::close_audio_if_due() {
+  if (!close_audio_at || std::chrono::steady_clock::now() < *close_audio_at) return;
+  // A paused device still runs its thread, feeding silence: after a while without a tone it is
+  // closed, so that an idle program costs nothing.
+  close_audio_at.reset();
+  if (audio) SDL_CloseAudioDevice(audio);
+  audio = 0;
 }
 
 bool SdlHost::Impl::do_work(unsigned what) {
@@ -348,18 +380,30 @@ void SdlHost::Impl::draw() {
 void SdlHost::Impl::audio_callback(void* self, Uint8* stream, int len) {
   auto* impl = static_cast<Impl*>(self);
   auto* out = reinterpret_cast<int16_t*>(stream);
-  const unsigned f = impl->freq_hz.load();
-  const double step = static_cast<double>(f) / kSampleRate;
+  // Each tone plays for as long as it lasted, even when the device opened late or this
+  // callback ran after the tone had already ended.
+  const unsigned serial = impl->tone_serial.load();
+  if (serial != impl->heard_serial) {
+    impl->heard_serial = serial;
+    impl->played = 0;
+  }
+  const unsigned hz = impl->last_tone_hz.load();
   for (int i = 0; i < len / 2; ++i) {
-    out[i] = f == 0 ? 0 : impl->phase < 0.5 ? kAmplitude : -kAmplitude;
-    impl->phase += step;
+    const bool on = impl->played < impl->last_tone_samples.load(std::memory_order_relaxed);
+    if (on) ++impl->played;
+    out[i] = !on ? 0 : impl->phase < 0.5 ? kAmplitude : -kAmplitude;
+    impl->phase += static_cast<double>(hz) / kSampleRate;
     if (impl->phase >= 1.0) impl->phase -= static_cast<int>(impl->phase);
   }
 }
 
 void SdlHost::Impl::set_speaker() {
   const unsigned f = freq_hz.load();
-  if (f != 0 && !audio && !audio_failed) {
+  // A tone may have started and ended before this thread looked: it counts all the same.
+  const unsigned serial = tone_serial.load();
+  const bool new_tone = serial != handled_serial;
+  handled_serial = serial;
+  if (new_tone && !audio && !audio_failed) {
     // Opened on the first tone: a program that never beeps never starts an audio thread.
     SDL_AudioSpec want{}, have{};
     want.freq = kSampleRate;
@@ -373,8 +417,14 @@ void SdlHost::Impl::set_speaker() {
     }
     audio_failed = audio == 0;  // no sound device: the program runs on, silent
   }
-  // Paused in silence, so an idle program costs no audio callbacks.
-  if (audio) SDL_PauseAudioDevice(audio, f == 0 ? 1 : 0);
+  if (!audio) return;
+  if (new_tone) SDL_PauseAudioDevice(audio, 0);
+  if (f != 0) {
+    close_audio_at.reset();
+  } else if (new_tone || !close_audio_at) {
+    // Kept open a while for the next beep; a tone not heard yet plays on meanwhile.
+    close_audio_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  }
 }
 
 void SdlHost::Impl::post(const InputEvent& e) {
@@ -555,6 +605,18 @@ void SdlHost::present(const Frame& frame) {
 }
 
 void SdlHost::speaker(unsigned freq_hz) {
+  const auto now = std::chrono::steady_clock::now();
+  if (freq_hz != 0) {
+    impl_->tone_start = now;
+    impl_->last_tone_samples = ~0u;  // sounding until nosound
+    impl_->last_tone_hz = freq_hz;
+    ++impl_->tone_serial;
+  } else if (impl_->freq_hz.load() != 0) {
+    const auto lasted =
+        std::chrono::duration_cast<std::chrono::microseconds>(now - impl_->tone_start);
+    impl_->last_tone_samples =
+        static_cast<unsigned>(std::min<int64_t>(lasted.count(), 1000000) * kSampleRate / 1000000);
+  }
   impl_->freq_hz = freq_hz;
   impl_->notify(kSpeaker);
 }

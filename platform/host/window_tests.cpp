@@ -4,7 +4,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,11 @@ class Window : public ::testing::Test {
     ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
     xvfb_ = std::make_unique<e2e::Xvfb>(dir_);
     ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+    // The pointer starts in the middle of the screen, where the window opens: the probe would
+    // draw its box where the pointer came in.
+    e2e::XClient x(xvfb_->display());
+    ASSERT_TRUE(x.ok());
+    x.park_pointer();
   }
   void TearDown() override {
     probe_.reset();
@@ -47,20 +54,20 @@ class Window : public ::testing::Test {
   }
 
   // The probe with the window host (PC_HOST empty: the default) on our display.
-  void start_probe() {
+  void start_probe(std::map<std::string, std::string> extra = {}) {
     // The system's D-Bus and GL libraries that SDL loads keep memory to the end; the sanitizer
     // build would turn that into a failed exit.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    probe_ = std::make_unique<e2e::Child>(
-        std::vector<std::string>{HOSTPROBE},
-        std::map<std::string, std::string>{
-            {"PC_HOST", ""},
-            {"DISPLAY", xvfb_->display()},
-            {"SDL_VIDEODRIVER", "x11"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"PC_TRACE", dir_ + "/trace.txt"},
-            {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}},
-        dir_ + "/out.txt", dir_ + "/err.txt");
+    std::map<std::string, std::string> env{
+        {"PC_HOST", ""},
+        {"DISPLAY", xvfb_->display()},
+        {"SDL_VIDEODRIVER", "x11"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"PC_TRACE", dir_ + "/trace.txt"},
+        {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+    for (auto& [k, v] : extra) env[k] = v;
+    probe_ = std::make_unique<e2e::Child>(std::vector<std::string>{HOSTPROBE}, env,
+                                          dir_ + "/out.txt", dir_ + "/err.txt");
   }
 
   // Captures the window until `ready` says it shows what the test waits for (the window may
@@ -198,6 +205,41 @@ TEST_F(Window, ResizedItKeepsAWholeScaleWithBlackBars) {
   EXPECT_TRUE(output_has("mouse 100 60 0", 5s)) << read_file(dir_ + "/out.txt");
   x.warp(window, 5, 5);
   EXPECT_TRUE(output_has("mouse 0 0 0", 5s)) << read_file(dir_ + "/out.txt");
+}
+
+TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
+  // SDL's disk driver writes what would have been played, in real time, to a file.
+  const std::string raw = dir_ + "/sound.raw";
+  start_probe({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw}});
+  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
+  std::this_thread::sleep_for(4s);
+  const std::string bytes = read_file(raw);
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+
+  std::vector<size_t> runs;  // lengths of the wave's flat halves
+  size_t first = samples.size(), last = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == 0) continue;
+    first = std::min(first, i);
+    last = i;
+  }
+  ASSERT_LT(first, samples.size()) << "no tone was played";
+  size_t run = 1;
+  for (size_t i = first + 1; i <= last; ++i) {
+    if (samples[i] == samples[i - 1]) {
+      ++run;
+    } else {
+      runs.push_back(run);
+      run = 1;
+    }
+  }
+  std::sort(runs.begin(), runs.end());
+  // 440 Hz at 48000 samples a second: halves of 54.5 samples, for about the 100 ms it sounded.
+  EXPECT_NEAR(static_cast<double>(runs[runs.size() / 2]), 54.5, 1.0);
+  EXPECT_NEAR(static_cast<double>(last - first) / 48.0, 100.0, 40.0);
+  // The device closes about 2 s after the last tone instead of feeding silence for ever.
+  EXPECT_LT(samples.size(), size_t{48000} * 3) << "still open after 4 s";
 }
 
 TEST(WindowHost, WithoutADisplaySaysSoAndFails) {

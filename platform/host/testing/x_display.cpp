@@ -93,6 +93,13 @@ void XClient::warp(unsigned long window, int x, int y) {
   XFlush(display_);
 }
 
+void XClient::park_pointer() {
+  const int screen = DefaultScreen(display_);
+  XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0,
+               DisplayWidth(display_, screen) - 1, DisplayHeight(display_, screen) - 1);
+  XSync(display_, False);
+}
+
 void XClient::resize(unsigned long window, int width, int height) {
   XMoveResizeWindow(display_, window, 0, 0, static_cast<unsigned>(width),
                     static_cast<unsigned>(height));

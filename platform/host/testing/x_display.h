@@ -38,6 +38,8 @@ class XClient {
   bool size(unsigned long window, int& width, int& height);
   // Moves the pointer to (x, y) inside the window, as a hand on the mouse would.
   void warp(unsigned long window, int x, int y);
+  // The pointer goes to the screen's bottom-right corner, away from the windows.
+  void park_pointer();
   // The user drags the window to the top-left corner and its corner to this size (all of it
   // on the screen, so that a capture gets all of it).
   void resize(unsigned long window, int width, int height);
