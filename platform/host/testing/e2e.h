@@ -15,9 +15,9 @@ namespace e2e {
 
 struct Run {
   int exit_code = -1;
-  std::vector<std::string> trace;  // the lines of PC_TRACE
-  std::string dir;                 // the fresh working directory the program ran in
-  std::string out, err;            // its standard output and error
+  std::vector<std::string> trace;           // the lines of PC_TRACE
+  std::string dir;                          // the fresh working directory the program ran in
+  std::string out, err;                     // its standard output and error
   bool has(const std::string& line) const;  // an exact trace line
 };
 
