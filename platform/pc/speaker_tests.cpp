@@ -66,4 +66,20 @@ TEST(Trace, LinesFromManyThreadsStayWhole) {
   std::remove(path.c_str());
 }
 
+TEST(Trace, AProgramStartedByATracedOneAppendsToItsTrace) {
+  const std::string path = ::testing::TempDir() + "nested" + std::to_string(::getpid());
+  {
+    std::ofstream(path) << "left from an earlier run\n";
+    pc::Trace parent;
+    parent.open(path);  // the first traced program starts the file afresh
+    parent.line("spawn C:\\CHILD.EXE");
+    pc::Trace child;  // what a spawned program inherits tells it to append
+    child.open(path);
+    child.line("exit 0");
+  }
+  EXPECT_EQ(read_lines(path), (std::vector<std::string>{"spawn C:\\CHILD.EXE", "exit 0"}));
+  ::unsetenv("PC_TRACE_STARTED");
+  std::remove(path.c_str());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdarg>
+#include <cstdlib>
 
 namespace pc {
 
@@ -18,8 +19,13 @@ void Trace::open(const std::string& path) {
   file_ = nullptr;
   path_ = path;
   if (path.empty()) return;
-  // O_APPEND: lines of a program that a traced program starts land after its parent's.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  // The first traced program starts the file afresh; the programs it starts inherit the
+  // marker and append, so their lines land after their parent's instead of wiping them.
+  const char* started = std::getenv("PC_TRACE_STARTED");
+  const bool fresh = !(started && path == started);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0644);
+  ::setenv("PC_TRACE_STARTED", path.c_str(), 1);
   if (fd < 0) return;
   file_ = fdopen(fd, "a");
   if (!file_) ::close(fd);
