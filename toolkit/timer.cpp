@@ -43,7 +43,9 @@ WORD Timer::peekTime() const {
 
 void Timer::newTimerIsr() {
   ticks = static_cast<WORD>(ticks + 1);
-  if (++Counter == newDivisor) {
+  // At or past: a divisor lowered while installed must not hold the BIOS clock back until
+  // the counter wraps.
+  if (++Counter >= newDivisor) {
     Counter = 0;
     // The previous handler acknowledges the interrupt controller itself.
     if (oldTimerIsr) oldTimerIsr();

@@ -93,6 +93,20 @@ TEST_F(TickTimer, AFasterRatePassesOnlyEveryNthTick) {
   EXPECT_EQ(pit.eoi_count() - eoi, 6u) << "each tick acknowledged once, by us or the BIOS";
 }
 
+TEST_F(TickTimer, LoweringTheDivisorWhileInstalledKeepsTheBiosClockRunning) {
+  // Given three ticks counted towards a divisor of 4, when the divisor drops to 2,
+  // then the next tick is passed on at once, and every second one after it.
+  auto& pit = m.machine().timer;
+  Timer::CInstallTimer(4, 0x4000);
+  m.ticks(4 + 3);
+  const uint32_t bios = pit.bios_ticks;
+  Timer::CInstallTimer(2, 0x8000);
+  m.ticks(1);
+  EXPECT_EQ(pit.bios_ticks - bios, 1u);
+  m.ticks(4);
+  EXPECT_EQ(pit.bios_ticks - bios, 3u);
+}
+
 TEST_F(TickTimer, ExitWithTheHookInPlaceRemovesIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

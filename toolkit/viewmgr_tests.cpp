@@ -216,6 +216,44 @@ TEST_F(Dispatch, OverlapPrefersTheCurrentObjectThenTheFirstRegistered) {
   vm.CUnRegObjByPtr(&c);
 }
 
+// Runs an inner loop when a key reaches it, as a handler that opens a dialog does, and notes
+// what the screen underneath looked like once the inner loop had started.
+ViewMgr* InnerLoop = nullptr;
+ScrObj* HighLiteInInner = nullptr;
+ObjMgr* RunningInInner = nullptr;
+ObjMgr* RunningAfterInner = nullptr;
+int16_t NoteInner(const Object*) {
+  HighLiteInInner = ScrObj::HighLite;
+  RunningInInner = CurrentMgr;
+  return -1;
+}
+int16_t OpensInnerLoop(Message* msg) {
+  Record(msg);
+  if (msg->actId != ACT_KEY) return 0;
+  InnerLoop->CRegInt(NoteInner, nullptr, 0);
+  InnerLoop->CMgrLoop();
+  RunningAfterInner = CurrentMgr;
+  return 0;
+}
+
+TEST_F(Dispatch, AnInnerLoopRestoresTheOutlineOfTheObjectUnderTheMouse) {
+  ViewMgr inner(150, 100, 250, 200);
+  InnerLoop = &inner;
+  a.CSetHandler(OpensInnerLoop);
+  m.move(60, 60);
+  Look(vm);
+  ASSERT_EQ(ScrObj::HighLite, &a);
+  m.key(kScanA, 'a');  // opens the inner loop
+  m.key(kScanF12, 0);  // ends it
+  m.key(kScanF12, 0);  // ends the outer one
+  vm.CMgrLoop();
+  EXPECT_EQ(HighLiteInInner, nullptr);
+  EXPECT_EQ(Pixel(65, 50), Outline());
+  EXPECT_EQ(RunningInInner, static_cast<ObjMgr*>(&inner));
+  EXPECT_EQ(RunningAfterInner, static_cast<ObjMgr*>(&vm)) << "the outer loop runs again";
+  EXPECT_EQ(CurrentMgr, nullptr);
+}
+
 // Counts clicks the way mgrdemo's grid does.
 int16_t Clicks(Message* msg) {
   if (msg->actId == 0 && msg->mouButton == 0x81)
