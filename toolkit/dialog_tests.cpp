@@ -139,24 +139,36 @@ TEST_F(Dialogs, OpeningWithoutACallerRunsNothing) {
 }
 
 TEST_F(Dialogs, AnAreaTooLargeToSaveStillWorks) {
-  Dialog whole(0, 0, 319, 239);
+  // 320 x 220 needs 70402 bytes: no 16-bit block. The rows above it show the message.
+  Dialog whole(0, 20, 319, 239);
   whole.CRegObject(&ok);
   TheDialog = &whole;
   ViewMgr::CSendMsg(&whole, ACT_OPEN, &req, 0, 0);
   static BYTE* saved;
+  static int messagePixels;
   saved = reinterpret_cast<BYTE*>(1);
+  messagePixels = -1;
   struct Local {
     static int16_t Peek(const Object*) {
-      if (CurrentMgr == static_cast<ObjMgr*>(TheDialog)) saved = TheDialog->SaveScreen;
+      if (CurrentMgr != static_cast<ObjMgr*>(TheDialog) || messagePixels >= 0) return 0;
+      saved = TheDialog->SaveScreen;
+      vi_MouseHide();
+      messagePixels = 0;
+      const int width = V_STRPIXELLEN("Dialog::CSaveScrn=> new failed.");
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < width; ++x)
+          messagePixels += VgaGetPixel(x, y, ActivePage) == TextColour();
       return 0;
     }
   };
   main.CRegInt(Local::Peek, nullptr, 0);
   ClickOk();
   main.CMgrLoop();
-  EXPECT_EQ(saved, nullptr) << "320 x 240 does not fit a 16-bit block";
+  EXPECT_EQ(saved, nullptr);
+  EXPECT_GT(messagePixels, 100) << "the failure is shown in the text colour at the top left";
   EXPECT_EQ(ToRequester().size(), 3u);
   EXPECT_EQ(whole.EndDialog, 1);
+  EXPECT_EQ(Pixel(150, 20), Light()) << "nothing to put back: the frame stays";
 }
 
 // ---- the yes/no question ----
@@ -264,6 +276,29 @@ TEST_F(YesNo, ClicksThatAnswerAndClicksThatDoNot) {
     EXPECT_EQ(Answer(), std::vector<int>{c.answer}) << c.name;
     EXPECT_EQ(OpenAtCancel, c.cancelled) << c.name;
   }
+}
+
+std::vector<int> QuestionRow, QuestionColumn;
+// Looks at the question a few passes after it opened.
+int16_t PeekQuestion(const Object*) {
+  if (!YN_Dlg::AskDlg || CurrentMgr != Asking() || PassesAsked != 5) return 0;
+  vi_MouseHide();
+  QuestionRow.clear();
+  QuestionColumn.clear();
+  for (int x = 138; x <= 148; ++x) QuestionRow.push_back(VgaGetPixel(x, 114, ActivePage));
+  for (int y = 112; y <= 117; ++y) QuestionColumn.push_back(VgaGetPixel(140, y, ActivePage));
+  return 0;
+}
+
+TEST_F(YesNo, TheQuestionIsCentredInTheDialogAtRow114) {
+  UseTestFont();
+  main.CRegInt(PeekQuestion, nullptr, 0);
+  ASSERT_EQ(YESNO("AAAAA", &req), 1);
+  main.CMgrLoop();
+  // 40 pixels in (110, 209): x = 110 + (99 - 40 + 1) / 2 = 140; 'A' sets 7 columns of 2 rows.
+  const int b = Background(), t = TextColour();
+  EXPECT_EQ(QuestionRow, (std::vector<int>{b, b, t, t, t, t, t, t, t, b, t}));
+  EXPECT_EQ(QuestionColumn, (std::vector<int>{b, b, t, t, b, b}));
 }
 
 TEST_F(YesNo, GeometryCentresTheDialogAndKeepsTheButtons) {
