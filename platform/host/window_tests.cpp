@@ -55,16 +55,8 @@ class Window : public ::testing::Test {
 
   // The probe with the window host (PC_HOST empty: the default) on our display.
   void start_probe(std::map<std::string, std::string> extra = {}) {
-    // The system's D-Bus and GL libraries that SDL loads keep memory to the end; the sanitizer
-    // build would turn that into a failed exit.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::map<std::string, std::string> env{
-        {"PC_HOST", ""},
-        {"DISPLAY", xvfb_->display()},
-        {"SDL_VIDEODRIVER", "x11"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"PC_TRACE", dir_ + "/trace.txt"},
-        {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+    std::map<std::string, std::string> env = e2e::window_env(xvfb_->display());
+    env["PC_TRACE"] = dir_ + "/trace.txt";
     for (auto& [k, v] : extra) env[k] = v;
     probe_ = std::make_unique<e2e::Child>(std::vector<std::string>{HOSTPROBE}, env,
                                           dir_ + "/out.txt", dir_ + "/err.txt");
@@ -78,13 +70,8 @@ class Window : public ::testing::Test {
     e2e::RgbImage shot;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (std::chrono::steady_clock::now() < deadline) {
-      const std::string file = dir_ + "/window.xwd";
-      const std::string cmd = "xwd -silent -display " + xvfb_->display() +
-                              " -name hostprobe -out " + file + " 2>/dev/null";
-      if (std::system(cmd.c_str()) == 0) {
-        shot = e2e::read_xwd(file);
-        if (shot.width > 0 && ready(shot)) return shot;
-      }
+      shot = e2e::capture_window(xvfb_->display(), "hostprobe", dir_ + "/window.xwd");
+      if (shot.width > 0 && ready(shot)) return shot;
       std::this_thread::sleep_for(100ms);
     }
     return shot;
@@ -117,17 +104,11 @@ TEST_F(Window, ShowsTheHeadlessShotScaledByAWholeFactor) {
   ASSERT_GE(scale, 1);
   ASSERT_EQ(shown.height, expected.height * scale) << "4:3 kept";
 
-  int wrong = 0;
-  for (int y = 0; y < shown.height; ++y) {
-    for (int x = 0; x < shown.width; ++x) {
-      const uint8_t i = expected.at(x / scale, y / scale);
-      const uint32_t rgb = uint32_t{expected.rgb[i * 3]} << 16 |
-                           uint32_t{expected.rgb[i * 3 + 1]} << 8 | expected.rgb[i * 3 + 2];
-      if (shown.at(x, y) != rgb && wrong++ < 5) {
-        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << shown.at(x, y)
-                      << " instead of " << rgb;
-      }
-    }
+  std::vector<e2e::Mismatch> examples;
+  const int wrong = e2e::scaled_mismatches(shown, expected, &examples);
+  for (const e2e::Mismatch& m : examples) {
+    ADD_FAILURE() << "at " << m.x << "," << m.y << ": " << std::hex << m.shown << " instead of "
+                  << m.expected;
   }
   EXPECT_EQ(wrong, 0);
 }

@@ -155,4 +155,13 @@ void XClient::request_close(unsigned long window) {
   XFlush(display_);
 }
 
+std::map<std::string, std::string> window_env(const std::string& display) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return {{"PC_HOST", ""},
+          {"DISPLAY", display},
+          {"SDL_VIDEODRIVER", "x11"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+}
+
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 // A private X server (Xvfb) and the few things a test or benchmark does to the windows on it as
 // a user would: find one by its title, move the pointer into it, ask it to close.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 struct _XDisplay;  // Xlib's Display, kept out of the header
 
 namespace e2e {
+
+// What a program needs to open its window on this X display with the SDL host: the window
+// host, the X video and a silent audio driver; the sanitizer build is told not to count the
+// memory that the system's D-Bus and GL libraries keep to the end as leaks.
+std::map<std::string, std::string> window_env(const std::string& display);
 
 class Xvfb {
  public:

@@ -1,9 +1,12 @@
 #include "platform/host/testing/xwd.h"
 
 #include <bit>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "platform/host/testing/e2e.h"
 
 namespace e2e {
 namespace {
@@ -57,6 +60,33 @@ RgbImage read_xwd(const std::string& path) {
     }
   }
   return image;
+}
+
+RgbImage capture_window(const std::string& display, const std::string& title,
+                        const std::string& file) {
+  const std::string cmd =
+      "xwd -silent -display " + display + " -name " + title + " -out " + file + " 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return read_xwd(file);
+}
+
+int scaled_mismatches(const RgbImage& shown, const Image& expected, std::vector<Mismatch>* examples,
+                      size_t keep) {
+  if (shown.width == 0 || expected.width == 0 || shown.width % expected.width != 0) return -1;
+  const int scale = shown.width / expected.width;
+  if (shown.height != expected.height * scale) return -1;
+  int wrong = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const uint8_t i = expected.at(x / scale, y / scale);
+      const uint32_t rgb = uint32_t{expected.rgb[i * 3]} << 16 |
+                           uint32_t{expected.rgb[i * 3 + 1]} << 8 | expected.rgb[i * 3 + 2];
+      if (shown.at(x, y) == rgb) continue;
+      if (examples && examples->size() < keep) examples->push_back({x, y, shown.at(x, y), rgb});
+      ++wrong;
+    }
+  }
+  return wrong;
 }
 
 }  // namespace e2e
