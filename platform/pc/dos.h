@@ -43,8 +43,8 @@ void enable();
 
 // ---- console, speaker, time -----------------------------------------------------------------
 
-int kbhit();   // non-zero when a key is waiting
-int getch();   // waits for a key; an extended key reads as 0, then its scan code
+int kbhit();  // non-zero when a key is waiting
+int getch();  // waits for a key; an extended key reads as 0, then its scan code
 void sound(unsigned freq_hz);
 void nosound();
 void delay(unsigned ms);
@@ -58,9 +58,17 @@ void ctrlbrk(int (*handler)());
 FILE* fopen(const char* path, const char* mode);
 
 // Handles, as open/read/write/close of the run-time library.
-enum OpenFlags : int { read_only = 0, write_only = 1, read_write = 2, create = 0x100,
-                       truncate = 0x200, exclusive = 0x400, append = 0x800, text = 0x4000,
-                       binary = 0x8000 };
+enum OpenFlags : int {
+  read_only = 0,
+  write_only = 1,
+  read_write = 2,
+  create = 0x100,
+  truncate = 0x200,
+  exclusive = 0x400,
+  append = 0x800,
+  text = 0x4000,
+  binary = 0x8000
+};
 int open(const char* path, int flags);
 int creat(const char* path);
 int close(int handle);
@@ -73,16 +81,23 @@ int remove(const char* path);
 int rename(const char* from, const char* to);
 int mkdir(const char* path);
 int rmdir(const char* path);
-int chdir(const char* path);           // current directory of the path's drive (or current drive)
-char* getcwd(char* buf, int n);        // "C:\\DIR\\SUB", with the drive letter
-int getdisk();                         // current drive, 0 = A
-int setdisk(int drive);                // returns the number of drives; absent drives fail
-int getcurdir(int drive, char* dir);   // drive 0 = current, 1 = A; dir without drive and leading '\\'
+int chdir(const char* path);     // current directory of the path's drive (or current drive)
+char* getcwd(char* buf, int n);  // "C:\\DIR\\SUB", with the drive letter
+int getdisk();                   // current drive, 0 = A
+int setdisk(int drive);          // returns the number of drives; absent drives fail
+int getcurdir(int drive,
+              char* dir);  // drive 0 = current, 1 = A; dir without drive and leading '\\'
 int access(const char* path, int mode);
 
 // find first / next, with the DOS attribute bits and 8.3 upper-case names
-enum : int { FA_RDONLY = 0x01, FA_HIDDEN = 0x02, FA_SYSTEM = 0x04, FA_LABEL = 0x08,
-             FA_DIREC = 0x10, FA_ARCH = 0x20 };
+enum : int {
+  FA_RDONLY = 0x01,
+  FA_HIDDEN = 0x02,
+  FA_SYSTEM = 0x04,
+  FA_LABEL = 0x08,
+  FA_DIREC = 0x10,
+  FA_ARCH = 0x20
+};
 struct ffblk {
   char ff_reserved[21];
   char ff_attrib;
@@ -110,7 +125,7 @@ int spawnl(int mode, const char* path, const char* arg0, ...);
 int spawnv(int mode, const char* path, char* const argv[]);
 
 // What is left of the 640 KB conventional memory, after what the program allocated.
-unsigned coreleft();        // 16-bit figure, as the small-model run-time library gave it
+unsigned coreleft();  // 16-bit figure, as the small-model run-time library gave it
 unsigned long farcoreleft();
 
 }  // namespace dos

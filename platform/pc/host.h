@@ -24,11 +24,11 @@ struct Frame {
 struct InputEvent {
   enum class Kind : uint8_t { mouse_move, mouse_button, key, ctrl_break };
   Kind kind = Kind::mouse_move;
-  int16_t x = 0, y = 0;   // mouse_move: screen pixels of the current video mode
-  uint8_t button = 0;     // mouse_button: 1 left, 2 right, 4 middle
-  bool down = false;      // mouse_button
-  uint8_t scan = 0;       // key: BIOS scan code
-  uint8_t ch = 0;         // key: character, 0 for extended keys
+  int16_t x = 0, y = 0;  // mouse_move: screen pixels of the current video mode
+  uint8_t button = 0;    // mouse_button: 1 left, 2 right, 4 middle
+  bool down = false;     // mouse_button
+  uint8_t scan = 0;      // key: BIOS scan code
+  uint8_t ch = 0;        // key: character, 0 for extended keys
 };
 
 class Host {
