@@ -62,6 +62,13 @@ class Window : public ::testing::Test {
                                           dir_ + "/out.txt", dir_ + "/err.txt");
   }
 
+  // Starts the probe and waits until its window shows a picture; the window, or 0.
+  unsigned long open_window(e2e::XClient& x) {
+    start_probe();
+    if (capture().width == 0) return 0;
+    return x.find_window("hostprobe");
+  }
+
   // Captures the window until `ready` says it shows what the test waits for (the window may
   // take a moment to open, draw or follow a resize); by default until the picture's top-left
   // border pixel has left the window's initial black.
@@ -136,11 +143,9 @@ TEST_F(Window, PointerMapsToScreenPixelsAndCloseIsF12) {
 }
 
 TEST_F(Window, KeysReachTheProgramAsTheBiosGivesThem) {
-  start_probe();
-  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
   e2e::XClient x(xvfb_->display());
-  const unsigned long window = x.find_window("hostprobe");
-  ASSERT_NE(window, 0u);
+  const unsigned long window = open_window(x);
+  ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
   // Characters come as the layout types them; extended keys and Ctrl/Alt from the key.
   x.key(window, XK_a);
   x.key(window, XK_a, {XK_Shift_L});
@@ -160,11 +165,9 @@ TEST_F(Window, KeysReachTheProgramAsTheBiosGivesThem) {
 }
 
 TEST_F(Window, ResizedItKeepsAWholeScaleWithBlackBars) {
-  start_probe();
-  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
   e2e::XClient x(xvfb_->display());
-  const unsigned long window = x.find_window("hostprobe");
-  ASSERT_NE(window, 0u);
+  const unsigned long window = open_window(x);
+  ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
   x.resize(window, 1000, 700);
   // 1000x700 holds the 320x240 picture twice over (3 would need 720 rows), centred.
   const int scale = 2, left = (1000 - 640) / 2, top = (700 - 480) / 2;

@@ -31,20 +31,20 @@ void TestMachine::move(int x, int y) {
   machine_->post(e);
 }
 
-void TestMachine::press(uint8_t button) {
+void TestMachine::button(uint8_t button, bool down) {
   InputEvent e;
   e.kind = InputEvent::Kind::mouse_button;
   e.button = button;
-  e.down = true;
+  e.down = down;
   machine_->post(e);
 }
 
-void TestMachine::release(uint8_t button) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::mouse_button;
-  e.button = button;
-  e.down = false;
-  machine_->post(e);
+void TestMachine::press(uint8_t b) {
+  button(b, true);
+}
+
+void TestMachine::release(uint8_t b) {
+  button(b, false);
 }
 
 void TestMachine::key(uint8_t scan, uint8_t ch) {

@@ -56,6 +56,7 @@ class TestMachine {
   int visible_pixel(int x, int y);
 
  private:
+  void button(uint8_t button, bool down);
   Machine* machine_;
 };
 
