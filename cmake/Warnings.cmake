@@ -20,3 +20,20 @@ function(suite_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RUN_TREE=${RUN_TREE}")
 endfunction()
+
+# A fuzz target: a file with LLVMFuzzerTestOneInput and FuzzSeeds, run by our mutation driver
+# for a bounded time as a test (longer where the sanitizers watch it).
+if(SUITE_SANITIZE)
+  set(SUITE_FUZZ_SECONDS 20)
+else()
+  set(SUITE_FUZZ_SECONDS 2)
+endif()
+function(suite_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  suite_target(${name})
+  target_link_libraries(${name} PRIVATE ${F_LIBS} fuzz_driver)
+  add_test(NAME ${name} COMMAND ${name} --seconds ${SUITE_FUZZ_SECONDS}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

@@ -1,0 +1,53 @@
+#include "editor/state/state.h"
+
+#include "platform/modex/modex.h"
+#include "platform/pc/dos.h"
+#include "toolkit/vidinter.h"
+
+WORD EditorMode = 0;
+BBOOL MakeHelp = 0;
+
+BYTE* SpriteBlock = nullptr;
+BYTE* WorkBlock = nullptr;
+BYTE* WorkBitmap[3] = {};
+Timer RepeatTimer;
+BYTE* ToolIcons[kIconCount] = {};
+
+int16_t LeftColor = 0, RightColor = 0;
+int16_t LeftColorPending = 0, RightColorPending = 0;
+BBOOL ShowPending = 0;
+Object* ColorListener = nullptr;
+Object* SelectorObj = nullptr;
+
+WORD CurrentTool = kToolPencil;
+
+ViewBox* ViewSlot[kSlotCount] = {};
+int16_t SlotCount = kSlotCount;
+int16_t LeftSlot = 0, RightSlot = 1;
+WORD LeftStripID = 308, RightStripID = 309;
+EditGrid* GridSlot[2] = {};
+
+char SelectedName[80] = {};
+
+const BYTE ArrowCursor[14] = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F,
+                              0xFF, 0x1F, 0x1B, 0x31, 0x30, 0x60, 0x60};
+const BYTE HelpCursor[14] = {0x06, 0x03, 0x05, 0x08, 0x3C, 0x7E, 0x66,
+                             0x60, 0x30, 0x18, 0x18, 0x00, 0x18, 0x18};
+
+void STATUSLINE(const char* text) {
+  __PRINTMSGMA(kStatusX, kStatusY, DefColors[1], DefColors[0], kStatusWidth, text);
+}
+
+void SETCURSORSHAPE(const BYTE* rows14) {
+  VgaMouseHide();
+  VgaMouseCursor(rows14, DefColors[8] & 0xFF);
+  VgaMousePoll();
+}
+
+void SETMICKEYRATIO(int horizontal, int vertical) {
+  dos::Regs regs{};
+  regs.ax = 0x0F;
+  regs.cx = static_cast<WORD>(horizontal);
+  regs.dx = static_cast<WORD>(vertical);
+  dos::int86(0x33, regs, regs);
+}
