@@ -1,0 +1,33 @@
+#pragma once
+// kelvane's start-up and its resources: the sprite buffers and work bitmaps, the tool icons
+// from the icon library beside the program, the (re)initialisation that every return from an
+// outside program repeats, and the DOS shell.
+//
+// The fatal exits here end the process at once; the timer hook, when installed, is taken off
+// on the way out (Timer's exit handler), so INT 08h never points into an ended program.
+#include "editor/state/state.h"
+#include "toolkit/object.h"
+
+class SprList;
+
+// The icon library, constructed by the first LOADICONS and kept until the program ends.
+extern SprList* IconLib;
+// The tool icons' names, in ToolIcons order; entry i of the library is IconNames[i] + ".pbm".
+extern const char* const IconNames[kIconCount];
+
+void EDITORINIT();
+// A new block of `size` bytes, or the program ends with exit code 1.
+BYTE* ALLOCORDIE(WORD size);
+// Reads ProgDir + "icons.slb" and points ToolIcons into it; ends the program (235: no library,
+// 4: an icon missing) when it cannot. `reloading` changes nothing.
+void LOADICONS(int reloading);
+void RECOLORICONS();
+// Every pixel byte equal to the low byte of `from` becomes the low byte of `to`.
+void RECOLORBMP(BYTE* bitmap, int from, int to);
+// The DOS shell button (316).
+int16_t DOSSHELL(Message* msg);
+// The part after the last backslash; the whole path without one; null for null.
+const char* FILENAMEPART(const char* path);
+inline char* FILENAMEPART(char* path) {
+  return const_cast<char*>(FILENAMEPART(static_cast<const char*>(path)));
+}

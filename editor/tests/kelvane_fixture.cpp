@@ -1,0 +1,159 @@
+#include "editor/tests/kelvane_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kelvane_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dirs {
+  std::vector<std::string> all;
+  ~Dirs() {
+    if (std::getenv("E2E_KEEP")) return;
+    for (const auto& d : all) {
+      std::error_code ec;
+      fs::remove_all(d, ec);
+    }
+  }
+};
+Dirs& dirs() {
+  static Dirs d;
+  return d;
+}
+
+void Put16(std::vector<uint8_t>& out, int v) {
+  out.push_back(static_cast<uint8_t>(v & 0xFF));
+  out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+std::string IniText(const std::string& palette_name) {
+  static const char* const labels[12] = {"background", "text",    "light edge", "dark edge",
+                                         "highlight",  "outline", "icon 7",     "draw colour",
+                                         "cursor",     "icon 8",  "icon 9",     "icon 10"};
+  std::string text = "; kelvane test configuration\n[SysColors]\n`" + palette_name + "\n";
+  for (int i = 0; i < 12; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "~%-19s%d\n", labels[i], kColors[static_cast<size_t>(i)]);
+    text += line;
+  }
+  text += "[~SysColors]\n[SysFont]\n`]SMALTHIN.FNT\n";
+  return text;
+}
+
+}  // namespace
+
+const char* const kIconNames[22] = {
+    "load",    "save",     "undo",     "dosprmpt", "pencil", "circle", "line", "rect",
+    "clear",   "colorsc",  "rotate_l", "rotate_r", "fliph",  "flipv",  "fill", "sprsize",
+    "Animate", "Swapclrs", "smrarrow", "smlarrow", "putarw", "getarw"};
+
+std::vector<uint8_t> Pbm(int columns, int rows, const std::vector<uint8_t>& pixels) {
+  const int width = 4 * columns;
+  std::vector<uint8_t> pbm = {static_cast<uint8_t>(columns), static_cast<uint8_t>(rows)};
+  pbm.resize(2 + static_cast<size_t>(width * rows));
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < width; ++x)
+      pbm[2 + static_cast<size_t>((x % 4) * columns * rows + y * columns + x / 4)] =
+          pixels[static_cast<size_t>(y * width + x)];
+  return pbm;
+}
+
+uint8_t PbmPixel(const std::vector<uint8_t>& pbm, int x, int y) {
+  const int columns = pbm[0], rows = pbm[1];
+  return pbm[2 + static_cast<size_t>((x % 4) * columns * rows + y * columns + x / 4)];
+}
+
+std::vector<uint8_t> SlbFile(const std::vector<Record>& records) {
+  std::vector<uint8_t> out;
+  Put16(out, 0xFE0A);
+  Put16(out, static_cast<int>(records.size()));
+  for (const Record& r : records) {
+    Put16(out, 0xAECF);
+    Put16(out, r.size >= 0 ? r.size : static_cast<int>(r.data.size()));
+    char name[14] = {};
+    for (size_t i = 0; i < r.name.size() && i < 14; ++i) name[i] = r.name[i];
+    out.insert(out.end(), name, name + 14);
+    out.insert(out.end(), r.data.begin(), r.data.end());
+  }
+  return out;
+}
+
+std::vector<uint8_t> TestIcon(int index) {
+  static const uint8_t values[] = {0, 1, 2, 7, 8, 9, 10};
+  // The small right arrow gets an icon wider than its button: its place rounds towards zero.
+  const int columns = index == 18 ? 4 : 2, rows = index == 18 ? 3 : 8;
+  std::vector<uint8_t> pixels(static_cast<size_t>(4 * columns * rows));
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < 4 * columns; ++x)
+      pixels[static_cast<size_t>(y * 4 * columns + x)] = values[(x + 2 * y + index) % 7];
+  return Pbm(columns, rows, pixels);
+}
+
+std::vector<Record> TestIcons() {
+  std::vector<Record> records;
+  for (int i = 0; i < 22; ++i)
+    records.push_back({std::string(kIconNames[i]) + ".pbm", TestIcon(i)});
+  return records;
+}
+
+int Recolored(int value) {
+  // The rows in order: 8 -> [9], 10 -> [11], 9 -> [10], 7 -> [6], 1 -> [7].
+  static const int rows[5][2] = {{8, 9}, {10, 11}, {9, 10}, {7, 6}, {1, 7}};
+  for (const auto& r : rows)
+    if (value == r[0]) value = kColors[static_cast<size_t>(r[1])];
+  return value;
+}
+
+std::vector<uint8_t> TestPalette() {
+  std::vector<uint8_t> pal(768);
+  for (int i = 0; i < 256; ++i) {
+    pal[static_cast<size_t>(3 * i)] = static_cast<uint8_t>(i % 64);
+    pal[static_cast<size_t>(3 * i + 1)] = static_cast<uint8_t>((3 * i) % 64);
+    pal[static_cast<size_t>(3 * i + 2)] = static_cast<uint8_t>((7 * i) % 64);
+  }
+  return pal;
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb, const std::string& palette_name) {
+  char pattern[] = "/tmp/kelvane-XXXXXX";
+  if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a program directory");
+  ProgramDir p{std::string(pattern) + "/", std::string(pattern) + "/kelvane"};
+  dirs().all.push_back(pattern);
+  std::error_code ec;
+  // A link, not a copy: the program's own path must be this directory.
+  fs::create_hard_link(KELVANE, p.program, ec);
+  if (ec) fs::copy_file(KELVANE, p.program);
+  fs::copy_file(std::string(RUN_TOOL) + "/SMALTHIN.FNT", p.dir + "SMALTHIN.FNT");
+  std::ofstream(p.dir + "kelvane.ini", std::ios::binary) << IniText(palette_name);
+  WriteFile(p.dir + "TEST.PAL", TestPalette());
+  if (!icons_slb.empty()) WriteFile(p.dir + "icons.slb", icons_slb);
+  return p;
+}
+
+e2e::Run RunKelvane(const ProgramDir& p, const std::string& script, e2e::Options options) {
+  return e2e::run(p.program, "move 319 236\n" + script, options);
+}
+
+}  // namespace kelvane_test

@@ -1,0 +1,44 @@
+#pragma once
+// Where the main screen's pieces are, as the tests look for them.
+namespace kelvane_test {
+
+struct Rect {
+  int x1, y1, x2, y2;
+};
+
+// The tool icons' buttons, in icon-table order.
+constexpr Rect kIconButtons[22] = {
+    {1, 205, 18, 222},    {21, 205, 38, 222},   {61, 205, 78, 222},   {281, 205, 298, 222},
+    {81, 205, 98, 222},   {121, 205, 138, 222}, {101, 205, 118, 222}, {141, 205, 158, 222},
+    {161, 205, 178, 222}, {270, 185, 287, 202}, {201, 205, 218, 222}, {221, 205, 238, 222},
+    {241, 205, 258, 222}, {261, 205, 278, 222}, {181, 205, 198, 222}, {301, 205, 318, 222},
+    {41, 205, 58, 222},   {300, 185, 317, 202}, {310, 82, 318, 90},   {269, 82, 277, 90},
+    {281, 16, 290, 25},   {269, 16, 278, 25}};
+
+// View slots 0..3, left to right, and their strips.
+constexpr Rect kViews[4] = {{0, 0, 65, 65}, {66, 0, 131, 65}, {135, 0, 200, 65}, {201, 0, 266, 65}};
+constexpr Rect kStrips[4] = {
+    {0, 66, 65, 71}, {66, 66, 131, 71}, {135, 66, 200, 71}, {201, 66, 266, 71}};
+constexpr Rect kGrids[2] = {{1, 73, 130, 202}, {136, 73, 265, 202}};
+constexpr Rect kTextButtons[6] = {{297, 2, 318, 11},    {269, 2, 290, 11},  {225, 226, 253, 236},
+                                  {290, 226, 318, 236}, {297, 16, 318, 25}, {257, 226, 285, 236}};
+constexpr Rect kColorSelector = {269, 94, 318, 159};
+constexpr Rect kPaletteButton = {270, 162, 317, 181};
+constexpr Rect kThumbnails[9] = {{268, 29, 285, 46}, {268, 46, 285, 63}, {268, 63, 285, 80},
+                                 {285, 29, 302, 46}, {285, 46, 302, 63}, {285, 63, 302, 80},
+                                 {302, 29, 319, 46}, {302, 46, 319, 63}, {302, 63, 319, 80}};
+constexpr Rect kStatusLine = {0, 225, 219, 232};
+
+constexpr int kUndoX = 69, kUndoY = 213;  // the undo button's middle
+constexpr int kShellX = 289, kShellY = 213;
+constexpr int kHelpX = 271, kHelpY = 231;
+
+// The middle of cell (col, row) of a 32 x 32 sprite's grid (cell 4).
+constexpr int CellX(int grid, int col) {
+  return kGrids[grid].x1 + 1 + 4 * col + 2;
+}
+constexpr int CellY(int row) {
+  return kGrids[0].y1 + 1 + 4 * row + 2;
+}
+
+}  // namespace kelvane_test
