@@ -1,10 +1,14 @@
 // kelvane end to end: the real program, headless, in a program directory of the test's own
 // (known colours and icons), driven by scripts of mouse and key steps.
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "editor/tests/kelvane_fixture.h"
@@ -140,6 +144,73 @@ TEST(KelvaneStartUp, TheMainScreenShowsEveryObjectInItsColours) {
     EXPECT_EQ(s.at(b.x1 + 10, b.y2), kDark);
   }
   for (const Rect& t : kThumbnails) EXPECT_EQ(s.at(t.x1 + 8, t.y2), kOutline) << "thumbnail";
+}
+
+// The twelve colours of an ini file: column 20 of each '~' line.
+std::vector<int> IniColors(const std::string& text) {
+  std::vector<int> colours;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line) && colours.size() < 12;)
+    if (line.size() > 20 && line[0] == '~') colours.push_back(std::atoi(line.c_str() + 20));
+  return colours;
+}
+
+// The records of a sprite library: name and data.
+std::vector<Record> SlbRecords(const std::string& bytes) {
+  std::vector<Record> out;
+  auto word = [&](size_t at) {
+    return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                  << 8);
+  };
+  for (size_t at = 4; at + 18 <= bytes.size();) {
+    const size_t size = static_cast<size_t>(word(at + 2));
+    Record r;
+    r.name = std::string(bytes.c_str() + at + 4, strnlen(bytes.c_str() + at + 4, 14));
+    r.data.assign(bytes.begin() + static_cast<long>(at + 18),
+                  bytes.begin() + static_cast<long>(std::min(bytes.size(), at + 18 + size)));
+    out.push_back(r);
+    at += 18 + size;
+  }
+  return out;
+}
+
+TEST(KelvaneStartUp, TheRunTreeStartsQuietlyWithItsShippedIconsInPlace) {
+  const std::string tool = std::string(RUN_TOOL) + "/";
+  const auto colours = IniColors(ReadText(tool + "KELVANE.INI"));
+  ASSERT_EQ(colours.size(), 12u);
+  const auto records = SlbRecords(ReadText(tool + "icons.slb"));
+  const auto run = e2e::run(tool + "kelvane", "move 319 236\nshot start.png\nkey F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out + run.err, "") << "no ini, palette, font or library message";
+  const auto s = Shot(run, "start.png");
+  auto recolored = [&](int v) {
+    const int rows[5][2] = {{8, 9}, {10, 11}, {9, 10}, {7, 6}, {1, 7}};
+    for (const auto& r : rows)
+      if (v == r[0]) v = colours[static_cast<size_t>(r[1])];
+    return v;
+  };
+  for (int i = 0; i < 22; ++i) {
+    SCOPED_TRACE(kIconNames[i]);
+    auto it = std::find_if(records.begin(), records.end(), [&](const Record& r) {
+      return strcasecmp(r.name.c_str(), (std::string(kIconNames[i]) + ".pbm").c_str()) == 0;
+    });
+    ASSERT_NE(it, records.end());
+    const auto& icon = it->data;
+    const Rect b = kIconButtons[i];
+    const int columns = icon[0], rows = icon[1];
+    const int x0 = b.x1 + (b.x2 - b.x1 - 4 * columns + 1) / 2;
+    const int y0 = b.y1 + (b.y2 - b.y1 - rows + 1) / 2;
+    int wrong = 0, opaque = 0;
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < 4 * columns && x0 + x < 320; ++x) {
+        const int v = PbmPixel(icon, x, y);
+        if (v == 0) continue;
+        ++opaque;
+        wrong += s.at(x0 + x, y0 + y) != recolored(v);
+      }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(KelvaneStartUp, FatalStartsSayWhyAndEndWithTheirCodes) {
