@@ -1,0 +1,244 @@
+// kelvane's speed, run from the run tree as a user would:
+//
+//   kelvane_bench        (on the X server of DISPLAY; run.sh starts a private one)
+//
+// Idle: the editor's processor time per second of real time while it waits on its main screen
+// in a window, over about 5 s. Goal: at most 0.5% of one core.
+//
+// Pencil stroke: 1000 mouse events (a press and 999 moves, one sprite pixel each, serpentine
+// through the left grid's cells) with the left button held, and every one must be painted:
+// - in the window, at a hand's pace of one event a millisecond: the time from the first event
+//   to the picture that shows the last, and how many of the 1000 pixels the view box shows;
+// - headless, as fast as the program takes them: the processing time per event over that of a
+//   run without the stroke, and the pixels painted.
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/host/testing/child.h"
+#include "platform/host/testing/e2e.h"
+#include "platform/host/testing/x_display.h"
+#include "platform/host/testing/xwd.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEvents = 1000;
+
+uint64_t now_us() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+          .count());
+}
+
+// Processor time of all the process's threads, in seconds.
+double cpu_seconds(pid_t pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code ec;
+  double total = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (in >> ns) total += static_cast<double>(ns) / 1e9;
+  }
+  return total;
+}
+
+// Event i of the stroke: the middle of a cell of a grid (32 x 32 cells of 4 pixels from
+// (2, 74) or (137, 74)), row by row, every other row right to left.
+void StrokePoint(int grid, int i, int& x, int& y, int& col, int& row) {
+  row = i / 32;
+  col = row % 2 == 0 ? i % 32 : 31 - i % 32;
+  x = (grid == 0 ? 2 : 137) + 4 * col + 2;
+  y = 74 + 4 * row + 2;
+}
+
+// The mouse buttons of the X test extension, found at run time: the suite's build needs no
+// development files of it.
+struct FakeButtons {
+  using Fn = int (*)(Display*, unsigned, int, unsigned long);
+  void* lib = dlopen("libXtst.so.6", RTLD_NOW);
+  Fn button = lib ? reinterpret_cast<Fn>(dlsym(lib, "XTestFakeButtonEvent")) : nullptr;
+  ~FakeButtons() {
+    if (lib) dlclose(lib);
+  }
+};
+
+struct KelvaneWindow {
+  e2e::XClient& x;
+  Display* dpy;
+  FakeButtons& fake;
+  unsigned long id;
+  int scale, ox, oy;
+  std::string display, dir;
+  void warp(int sx, int sy) const {
+    x.warp(id, ox + sx * scale + scale / 2, oy + sy * scale + scale / 2);
+  }
+};
+
+void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds pace,
+                  const std::string& log) {
+  const auto before = e2e::capture_window(win.display, "kelvane", win.dir + "/before.xwd");
+  int sx = 0, sy = 0, col = 0, row = 0;
+  StrokePoint(grid, 0, sx, sy, col, row);
+  win.warp(sx, sy);
+  std::this_thread::sleep_for(100ms);
+  const uint64_t first = now_us();
+  win.fake.button(win.dpy, 1, True, CurrentTime);
+  XFlush(win.dpy);
+  auto next = Clock::now();
+  for (int i = 1; i < kEvents; ++i) {
+    next += pace;
+    std::this_thread::sleep_until(next);
+    StrokePoint(grid, i, sx, sy, col, row);
+    win.warp(sx, sy);
+  }
+  const uint64_t last = now_us();
+  std::this_thread::sleep_for(300ms);
+  win.fake.button(win.dpy, 1, False, CurrentTime);
+  XFlush(win.dpy);
+  win.warp(319, 236);
+  std::this_thread::sleep_for(500ms);
+  const auto after = e2e::capture_window(win.display, "kelvane", win.dir + "/after.xwd");
+
+  // The stroke's pixels in the view box of the grid's slot: sprite pixel (c, r) at screen
+  // (x1 + 1 + c, 1 + r).
+  const int box_x = grid == 0 ? 1 : 67;
+  int painted = 0;
+  if (before.width > 0 && after.width == before.width) {
+    for (int i = 0; i < kEvents; ++i) {
+      StrokePoint(grid, i, sx, sy, col, row);
+      const int px = win.ox + (box_x + col) * win.scale + win.scale / 2;
+      const int py = win.oy + (1 + row) * win.scale + win.scale / 2;
+      painted += before.at(px, py) != after.at(px, py);
+    }
+  }
+  std::vector<uint64_t> events, presents;
+  std::ifstream in(log);
+  for (std::string kind; in >> kind;) {
+    unsigned long long t = 0;
+    in >> t;
+    (kind == "event" ? events : presents).push_back(t);
+  }
+  const auto received = std::count_if(events.begin(), events.end(),
+                                      [&](uint64_t t) { return t >= first && t <= last + 100000; });
+  auto last_event = std::upper_bound(events.begin(), events.end(), last + 100000);
+  const uint64_t last_received = last_event != events.begin() ? *(last_event - 1) : last;
+  const auto shown = std::lower_bound(presents.begin(), presents.end(), last_received);
+  std::printf(
+      "window stroke, 1000 events, one every %.0f ms: sent in %.1f ms, the last one shown %.1f ms "
+      "after it was sent; the window received %zd moves; %d of %d pixels painted\n",
+      static_cast<double>(pace.count()) / 1000.0, static_cast<double>(last - first) / 1000.0,
+      shown != presents.end() ? static_cast<double>(*shown - last) / 1000.0 : -1.0,
+      static_cast<ssize_t>(received), painted, kEvents);
+}
+
+void IdleAndWindowStroke(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    std::printf("window: no DISPLAY; run it with run.sh (Xvfb)\n");
+    return;
+  }
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  e2e::XClient x(display);
+  Display* dpy = XOpenDisplay(display);
+  FakeButtons fake;
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !dpy) {
+    std::printf("window: kelvane's window did not appear (see %s)\n", dir.c_str());
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const int ox = (w - 320 * scale) / 2, oy = (h - 240 * scale) / 2;
+  x.warp(window, ox + 319 * scale, oy + 236 * scale);  // over nothing that reacts
+  std::this_thread::sleep_for(1500ms);
+
+  const double cpu0 = cpu_seconds(child.pid());
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(5s);
+  const double cpu1 = cpu_seconds(child.pid());
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  std::printf("idle in a %dx%d window: %.3f%% of one core (%.1f ms in %.1f s)  goal <= 0.5%%\n", w,
+              h, (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+
+  if (!fake.button) {
+    std::printf("window stroke: skipped, the X test extension's library is missing\n");
+  } else {
+    // A hand's fast stroke (1 kHz mouse) in the left grid, a usual USB mouse (125 Hz) in the
+    // right one.
+    const KelvaneWindow win{x, dpy, fake, window, scale, ox, oy, display, dir};
+    WindowStroke(win, 0, 1000us, log);
+    WindowStroke(win, 1, 8000us, log);
+  }
+  child.stop();
+  XCloseDisplay(dpy);
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void HeadlessStroke(const std::string& program) {
+  std::ostringstream stroke;
+  int sx = 0, sy = 0, col = 0, row = 0;
+  StrokePoint(0, 0, sx, sy, col, row);
+  stroke << "move " << sx << " " << sy << "\ndown left\n";
+  for (int i = 1; i < kEvents; ++i) {
+    StrokePoint(0, i, sx, sy, col, row);
+    stroke << "move " << sx << " " << sy << "\n";
+  }
+  stroke << "up left\nmove 319 236\nshot s.png\nkey F12\n";
+  auto timed = [&](const std::string& script, e2e::Run& run) {
+    const auto t0 = Clock::now();
+    run = e2e::run(program, script);
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  };
+  e2e::Run base, with;
+  double base_ms = 1e9, with_ms = 1e9;
+  for (int i = 0; i < 3; ++i) {  // the best of three
+    base_ms = std::min(base_ms, timed("move 319 236\nshot s.png\nkey F12\n", base));
+    with_ms = std::min(with_ms, timed(stroke.str(), with));
+  }
+  int painted = 0;
+  if (with.exit_code == 0) {
+    const auto s = e2e::read_png(with.dir + "/s.png"), b = e2e::read_png(base.dir + "/s.png");
+    for (int i = 0; i < kEvents; ++i) {
+      StrokePoint(0, i, sx, sy, col, row);
+      painted += s.at(1 + col, 1 + row) != b.at(1 + col, 1 + row);
+    }
+  }
+  std::printf(
+      "headless stroke, 1000 events: %.1f ms over a run without it (%.1f us an event); %d of "
+      "%d pixels painted\n",
+      with_ms - base_ms, (with_ms - base_ms) * 1000.0 / kEvents, painted, kEvents);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 1 ? argv[1] : KELVANE;
+  HeadlessStroke(program);
+  IdleAndWindowStroke(program);
+  return 0;
+}
