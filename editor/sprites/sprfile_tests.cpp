@@ -161,11 +161,9 @@ TEST_F(SprFile, RoundTripKeepsNamesAndCountsSkippedNodes) {
 
   SprList back;
   back.SetFileName("LIB.SLB");
-  std::string console;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(back.ReadLib(), 2);
-  console = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(console, "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(Names(back), "first abcdefghijklmn");
   EXPECT_EQ(back.index, 0);
   EXPECT_EQ(back.cur, back.head) << "the cursor on the first sprite";
