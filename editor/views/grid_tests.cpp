@@ -113,17 +113,33 @@ TEST_F(Grids, AnEmptySlotShowsOnlyBackgroundAndLines) {
 }
 
 TEST_F(Grids, ASpriteNoMultipleOfFourWideStaysInsideItsCells) {
-  // 13 x 10 holds 16 columns in its PBM; only 13 are magnified, into 9-pixel cells.
-  Load(0, Pattern(16, 10));
-  box303.CResize(13, 10);
-  Deliver(vm);
-  ASSERT_EQ(grid0.cell, 9);
-  ASSERT_EQ(grid0.x2(), 1 + 9 * 13 + 1);
-  EXPECT_EQ(CellColour(grid0, 12, 4), Pattern(16, 10).at(12, 4));
-  for (int y = grid0.y1() + 1; y < grid0.y2(); y += 7) {
-    EXPECT_EQ(Pixel(grid0.x2(), y), tktest::Dark()) << y;
-    EXPECT_EQ(Pixel(grid0.x2() + 1, y), tktest::Dark()) << y;
-    EXPECT_EQ(Pixel(grid0.x2() + 2, y), tktest::Background()) << y;
+  // Such a sprite keeps padding columns in its PBM (13 x 10 holds 16, 1 x 1 holds 4); only its
+  // own columns are magnified, so the picture ends at the grid's outline.
+  struct Case {
+    int w, h, cell;
+  } cases[] = {{13, 10, 9}, {1, 1, 128}, {6, 3, 21}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    const Sprite s = Pattern(16, 10);
+    Load(0, s);
+    const int old_x2 = grid0.x2();
+    const std::vector<int> beyond_before = Area(old_x2 + 2, 73, old_x2 + 2, 202);
+    box303.CResize(c.w, c.h);
+    Deliver(vm);
+    ASSERT_EQ(grid0.cell, c.cell);
+    ASSERT_EQ(grid0.x2(), 1 + c.cell * c.w + 1);
+    EXPECT_EQ(CellColour(grid0, c.w - 1, c.h - 1), s.at(c.w - 1, c.h - 1));
+    for (int y = grid0.y1() + 1; y < grid0.y2(); y += 7) {
+      EXPECT_EQ(Pixel(grid0.x2(), y), tktest::Dark()) << y;
+      EXPECT_EQ(Pixel(grid0.x2() + 1, y), tktest::Dark()) << y;
+      if (grid0.x2() < old_x2) {
+        EXPECT_EQ(Pixel(grid0.x2() + 2, y), tktest::Background()) << y;
+      }
+    }
+    if (grid0.x2() == old_x2) {
+      EXPECT_EQ(Area(old_x2 + 2, 73, old_x2 + 2, 202), beyond_before)
+          << "nothing right of the grid";
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/sprites/sprbuf.h"
 #include "editor/state/state.h"
 #include "editor/views/editgrid.h"
 #include "platform/modex/modex.h"
@@ -74,10 +75,10 @@ void ViewBox::CResize(int w, int h) {
 
 void ViewBox::CLoad(const BYTE* source) {
   if (source) {
-    const unsigned size = 2u + 4u * source[0] * source[1];
-    // The loaders refuse larger sprites; a buffer overrun is never the answer.
-    if (size > static_cast<unsigned>(kSpriteBufferSize)) return;
-    std::memmove(buffer, source, size);
+    // The loaders refuse sprites beyond 64 x 64; one that slipped through would overrun the
+    // buffer and paint outside the box, so it is left out here too.
+    if (source[0] > kMaxSpriteSide / 4 || source[1] > kMaxSpriteSide) return;
+    std::memmove(buffer, source, 2u + 4u * source[0] * source[1]);
   }
   CResize(4 * buffer[0], buffer[1]);
 }

@@ -216,14 +216,18 @@ TEST_F(ViewBoxes, UndoOfAnEmptySnapshotEmptiesTheSlot) {
   EXPECT_EQ(Pixel(box307.x0, box307.y0), 0) << "the box shows no sprite";
 }
 
-TEST_F(ViewBoxes, LoadRefusesASourceLargerThanASpriteBuffer) {
+TEST_F(ViewBoxes, LoadRefusesASpriteLargerThan64x64) {
   Load(0, Pattern(8, 8));
-  std::vector<BYTE> huge(2 + 4 * 20 * 64, 5);
-  huge[0] = 20, huge[1] = 64;  // 80 x 64: more than a sprite buffer holds
-  box303.CLoad(huge.data());
-  Deliver(vm);
-  EXPECT_EQ(box303.buffer[0], 2);
-  EXPECT_EQ(box303.width, 8);
+  for (auto [columns, rows] : {std::pair{20, 64}, std::pair{17, 10}, std::pair{4, 65}}) {
+    SCOPED_TRACE(testing::Message() << columns << " columns, " << rows << " rows");
+    std::vector<BYTE> big(2 + 4 * columns * rows, 5);
+    big[0] = static_cast<BYTE>(columns), big[1] = static_cast<BYTE>(rows);
+    box303.CLoad(big.data());
+    Deliver(vm);
+    EXPECT_EQ(box303.buffer[0], 2);
+    EXPECT_EQ(box303.width, 8);
+    EXPECT_EQ(Shown(box303).px, Pattern(8, 8).px);
+  }
 }
 
 }  // namespace
