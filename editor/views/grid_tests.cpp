@@ -143,6 +143,15 @@ TEST_F(Grids, ASpriteNoMultipleOfFourWideStaysInsideItsCells) {
   }
 }
 
+TEST_F(Grids, SaveAndRestoreAreaCoverTheWhole128x128Area) {
+  Load(0, Pattern(32, 32));
+  const std::vector<int> before = Area(grid0.gx, grid0.gy, grid0.gx + 127, grid0.gy + 127);
+  grid0.CSaveArea(WorkBitmap[0]);
+  VgaFillRect(grid0.gx, grid0.gy, grid0.gx + 128, grid0.gy + 128, ActivePage, 9);
+  grid0.CRestoreArea(WorkBitmap[0]);
+  EXPECT_EQ(Area(grid0.gx, grid0.gy, grid0.gx + 127, grid0.gy + 127), before);
+}
+
 TEST_F(Grids, StatusLineShowsTheCellUnderTheMouse) {
   Load(0, Pattern(32, 32));
   auto status = [&] { return Area(0, 225, 219, 225 + VgaFontHeight - 1); };

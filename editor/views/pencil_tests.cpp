@@ -49,6 +49,7 @@ TEST_F(Pencil, PressAndMovesPaintTheViewBoxAndCellsAndTheReleaseCaptures) {
   To(grid0, 3, 5);
   Press(kLeft);
   EXPECT_EQ(grid0.capturing, 1);
+  EXPECT_EQ(ViewMgr::HoldRepeat, 0) << "held reports only after moves";
   EXPECT_EQ(Pixel(box303.x0 + 3, box303.y0 + 5), kLeftColour);
   EXPECT_EQ(CellColour(grid0, 3, 5), kLeftColour);
   EXPECT_EQ(box303.buffer[0], 8) << "the buffer has not changed yet";
@@ -83,6 +84,21 @@ TEST_F(Pencil, TheRightButtonPaintsInTheRightColourOnTheRightGrid) {
   EXPECT_EQ(FromPbm(box304.buffer).at(31, 31), kRightColour);
   EXPECT_EQ(CellColour(grid1, 31, 31), kRightColour);
   EXPECT_EQ(Painted(box303), Pixels{});
+}
+
+TEST_F(Pencil, ASecondButtonNeitherChangesTheColourNorEndsTheGesture) {
+  To(grid0, 2, 2);
+  Press(kLeft);
+  Press(kRight);  // abandons the press, then presses both on the grid
+  To(grid0, 3, 2);
+  m.release(kRight);
+  Look(vm);
+  EXPECT_EQ(grid0.capturing, 1);
+  To(grid0, 4, 2);
+  Release(kLeft);
+  EXPECT_EQ(grid0.capturing, 0);
+  EXPECT_EQ(Painted(box303), (Pixels{{2, 2}, {3, 2}, {4, 2}}));
+  for (int x : {2, 3, 4}) EXPECT_EQ(FromPbm(box303.buffer).at(x, 2), kLeftColour) << x;
 }
 
 TEST_F(Pencil, DuringAGestureTheMouseStaysOnTheCells) {
