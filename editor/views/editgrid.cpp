@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kGridSide =
-    128;  // the magnified area: a sprite fills as much as a whole factor allows
+// The magnified area's side: a sprite fills as much of it as a whole factor allows.
+constexpr int kGridSide = 128;
 
 }  // namespace
 
