@@ -17,6 +17,7 @@ int16_t StrBox::textX1 = 0, StrBox::PixelLen = 0;
 char* StrBox::fptr = nullptr;
 int StrBox::fptrAt = 0;
 WORD StrBox::fi = 0;
+StrBox* StrBox::editBox = nullptr;
 
 namespace {
 
@@ -35,6 +36,7 @@ StrBox::~StrBox() {
     ObjMgr::InterCList.CRemoveInt(Caret::ShowCaret);
     Caret::on = 0;
     editing = 0;
+    editBox = nullptr;
   }
   delete[] zsSaved;
 }
@@ -112,12 +114,14 @@ void StrBox::StartEdit() {
     }
   }
   editing = 1;
+  editBox = this;
   InitEdit(EditPool);
 }
 
 void StrBox::EndEdit() {
   Caret::CHide();
   editing = 0;
+  editBox = nullptr;
   zsSaved = nullptr;
   if (gStrEditor.CLen() != 0) {
     const size_t n = std::strlen(EditPool);

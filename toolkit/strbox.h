@@ -43,7 +43,9 @@ class StrBox : public Button {
   static int16_t CStrBoxHand(Message* msg);
 
  private:
-  bool IsEditing() const { return editing && EditPool && zsBname == EditPool; }
+  // The box whose edit runs: messages to any other box leave the edit alone.
+  static StrBox* editBox;
+  bool IsEditing() const { return editing && editBox == this; }
   void Redraw();
   void StartEdit();
   void EndEdit();
