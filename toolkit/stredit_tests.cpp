@@ -324,4 +324,18 @@ TEST_F(TextCaret, OverwriteModeIsAnUnderlineAndEraseRemovesTheShapeShown) {
   EXPECT_EQ(Bar(), 0);
 }
 
+TEST_F(TextCaret, ABlinkUnderTheMouseCursorIsNotUndoneWhenTheCursorMoves) {
+  Caret::CShow();
+  m.move(48, 58);
+  VgaMousePoll();
+  vi_MouseShow();
+  Pass(2);  // the erasing phase, with the cursor over the caret
+  m.move(200, 200);
+  VgaMousePoll();
+  vi_MouseShow();
+  EXPECT_EQ(Bar(), 0) << "the cursor put back no stale bar";
+  Pass(2);
+  EXPECT_EQ(Bar(), 8);
+}
+
 }  // namespace
