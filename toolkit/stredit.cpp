@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kFirstTyped = 32, kLastTyped = 126;
 
-// The video interface tells the font height only through its centring rule,
-// y1 + (y2 - y1 - height) / 2 + 1, which every back end keeps; two spans of different parity
-// undo the halving.
-int FontHeight() {
-  const int even = V_CENTERMSGY(0, 200) - 1, odd = V_CENTERMSGY(0, 201) - 1;
-  return 200 - even - odd;
-}
-
 // The cursor is drawn into the picture and puts back what it covered when it moves: a caret
 // phase drawn under it would be undone, or left behind.
 void HideCursorOverCaret() {
@@ -143,7 +135,7 @@ int StrEditor::CEdit(int key, int forceAdd) {
 
 void Caret::CSetY(int ny) {
   y = static_cast<int16_t>(ny);
-  y2 = static_cast<int16_t>(ny + FontHeight() - 1);
+  y2 = static_cast<int16_t>(ny + vi_FontHeight() - 1);
 }
 
 void Caret::CDraw() {
