@@ -174,11 +174,19 @@ std::vector<Record> SlbRecords(const std::string& bytes) {
   return out;
 }
 
+// A file of the run tree by its DOS name: the host's letter case is not the program's concern.
+std::string InRunTree(const std::string& name) {
+  for (const auto& e : std::filesystem::directory_iterator(RUN_TOOL))
+    if (strcasecmp(e.path().filename().c_str(), name.c_str()) == 0) return e.path().string();
+  return std::string(RUN_TOOL) + "/" + name;
+}
+
 TEST(KelvaneStartUp, TheRunTreeStartsQuietlyWithItsShippedIconsInPlace) {
   const std::string tool = std::string(RUN_TOOL) + "/";
-  const auto colours = IniColors(ReadText(tool + "KELVANE.INI"));
+  const auto colours = IniColors(ReadText(InRunTree("kelvane.ini")));
   ASSERT_EQ(colours.size(), 12u);
-  const auto records = SlbRecords(ReadText(tool + "icons.slb"));
+  const auto records = SlbRecords(ReadText(InRunTree("icons.slb")));
+  ASSERT_EQ(records.size(), 22u);
   const auto run = e2e::run(tool + "kelvane", "move 319 236\nshot start.png\nkey F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out + run.err, "") << "no ini, palette, font or library message";
