@@ -1,5 +1,6 @@
 #include "dorvick/sprlib.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -16,6 +17,43 @@ constexpr unsigned kHeaderBytes = sizeof(zSprHeader);
 bool HoldsWholeBitmap(const BYTE* data, unsigned size) {
   return size >= 2 && size == 2u + 4u * data[0] * data[1];
 }
+
+// Reads of the library file through a block buffer: three reads a record would otherwise be
+// three calls into DOS. Results as dos::read gives them: the bytes read, 0 at the end of the
+// file, -1 on an error (after a short count for the bytes that came before it).
+class BlockReader {
+ public:
+  explicit BlockReader(int handle) : handle_(handle) {}
+  int Read(void* dest, unsigned n) {
+    BYTE* out = static_cast<BYTE*>(dest);
+    unsigned got = 0;
+    while (got < n) {
+      if (pos_ == len_) {
+        // A block as large as the buffer goes straight to its place.
+        const bool direct = n - got >= sizeof buf_;
+        const int r =
+            dos::read(handle_, direct ? out + got : buf_, direct ? n - got : unsigned(sizeof buf_));
+        if (r <= 0) return got ? int(got) : r;
+        if (direct) {
+          got += unsigned(r);
+          continue;
+        }
+        pos_ = 0;
+        len_ = unsigned(r);
+      }
+      const unsigned take = std::min(n - got, len_ - pos_);
+      std::memcpy(out + got, buf_ + pos_, take);
+      pos_ += take;
+      got += take;
+    }
+    return int(got);
+  }
+
+ private:
+  int handle_;
+  unsigned pos_ = 0, len_ = 0;
+  BYTE buf_[8192];
+};
 
 BYTE* CopyBytes(const BYTE* data, unsigned size) {
   BYTE* copy = new (std::nothrow) BYTE[size];
@@ -163,22 +201,23 @@ int16_t zSprLib::ReadLib(int, int) {
   const int h = dos::open(FileName, dos::read_only | dos::binary);
   if (h < 0) return -1;
   Handle = static_cast<int16_t>(h);
+  BlockReader file(Handle);
 
   // A file shorter than its first words leaves them as set here.
   WORD word = 0;
-  dos::read(Handle, &word, 2);
+  file.Read(&word, 2);
   if (word != SprLibSig) {
     std::printf("Invalid LIB header sig.\n");
     return -1;
   }
   int16_t count = 0;
-  dos::read(Handle, &count, 2);
+  file.Read(&count, 2);
   zSprHeader header(nullptr, 0);
   int16_t i = 0;
   while (i < count) {
     // At the end of the file the word keeps what it held, so the signature test comes first:
     // the library's own signature still there means no record was found at all.
-    int n = dos::read(Handle, &word, 2);
+    int n = file.Read(&word, 2);
     if (word != SprHeaderSig) {
       std::printf("Invalid header sig.\n");
       return -1;
@@ -188,7 +227,7 @@ int16_t zSprLib::ReadLib(int, int) {
       return -1;
     }
     if (n == 0) break;
-    n = dos::read(Handle, &header, kHeaderBytes);
+    n = file.Read(&header, kHeaderBytes);
     if (n == -1) {
       std::printf("Read error.\n");
       return -1;
@@ -205,7 +244,7 @@ int16_t zSprLib::ReadLib(int, int) {
       std::printf("new failed in ReadLib.\n");
       return -1;
     }
-    n = dos::read(Handle, data, header.Size);
+    n = file.Read(data, header.Size);
     if (n == -1) {
       delete[] data;
       std::printf("Read error.\n");
