@@ -131,6 +131,21 @@ TEST_F(Dorvick, SavesByIndexOnlyWithExactlyThreeArguments) {
   }
 }
 
+// Given two entries of one name, each save writes the entry listed: by index the one asked for,
+// by name each in turn, so the file ends with the last one's bytes.
+TEST_F(Dorvick, SavesTheListedEntryWhenANameRepeats) {
+  Write("t.slb", slb::Lib(3, slb::Record("a", slb::Bitmap(1, 1, '0')) +
+                                 slb::Record("B", slb::Bitmap(1, 1, '1')) +
+                                 slb::Record("A", slb::Bitmap(1, 1, '2'))));
+  for (int index : {2, 0}) {
+    Run({"T.SLB", std::to_string(index), "!"});
+    EXPECT_EQ(Read("a"), slb::Bitmap(1, 1, static_cast<char>('0' + index))) << index;
+  }
+  auto run = Run({"T.SLB", "a"});
+  EXPECT_EQ(run.out, "    0: a\n    1: B\n    2: A\n");
+  EXPECT_EQ(Read("a"), slb::Bitmap(1, 1, '2'));
+}
+
 TEST_F(Dorvick, PrintsTheReadersMessagesAndListsWhatWasRead) {
   const std::string a = slb::Record("A", slb::Bitmap(1, 1, 'a'));
   struct Case {

@@ -19,9 +19,11 @@ void Usage() {
   std::printf("    you want to save.\n");
 }
 
-// The entry's name becomes a file of the current directory; one that would lead elsewhere is
-// refused as DOS refuses an invalid name.
-void Save(zSprLib& lib, const char* entryName) {
+// Saves entry `index` under its name, as a file of the current directory; a name that would
+// lead elsewhere is refused as DOS refuses an invalid one. WriteSpr looks at the cursor first,
+// so the cursor is put on the entry for the save: a library holding the name more than once
+// saves the entry listed, not another of that name. The walk's cursor is kept.
+void Save(zSprLib& lib, int16_t index, const char* entryName) {
   char name[kSprNameLen + 1];
   std::memcpy(name, entryName, kSprNameLen);
   name[kSprNameLen] = 0;
@@ -29,7 +31,12 @@ void Save(zSprLib& lib, const char* entryName) {
     std::printf("Write failed.\n");
     return;
   }
+  zSprData* walk = lib.Cur;
+  const int16_t walkIdx = lib.CurIdx;
+  lib.GetNth(index);
   lib.WriteSpr(name, name);
+  lib.Cur = walk;
+  lib.CurIdx = walkIdx;
 }
 
 }  // namespace
@@ -44,10 +51,10 @@ int dos_main(int argc, char* argv[]) {
   const bool byName = argc == 3;
   const bool byIndex = argc == 4;
   const long wanted = byIndex ? std::strtol(argv[2], nullptr, 10) : 0;
-  long i = 0;
+  int16_t i = 0;
   for (char* name = lib.GetFirst(); name; name = lib.GetNext(), ++i) {
-    std::printf("%5ld: %.14s\n", i, name);
-    if ((byName && SprNameEqual(name, argv[2])) || (byIndex && i == wanted)) Save(lib, name);
+    std::printf("%5d: %.14s\n", i, name);
+    if ((byName && SprNameEqual(name, argv[2])) || (byIndex && i == wanted)) Save(lib, i, name);
   }
   std::fflush(stdout);
   return 0;
