@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "dorvick/tempfile.h"
+#include "toolkit/tempfile.h"
 #include "platform/pc/dos.h"
 #include "toolkit/fileutil.h"
 

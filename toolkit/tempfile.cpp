@@ -1,4 +1,4 @@
-#include "dorvick/tempfile.h"
+#include "toolkit/tempfile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,8 +21,8 @@ int OpenTempBeside(const char* path, char* temp) {
     if (path[i] == '\\' || path[i] == '/' || path[i] == ':') dirLen = i + 1;
   for (int t = 0; t < kTries; ++t) {
     // Another program may hold a name already: the exclusive create tells, and the next is tried.
-    const int n = std::snprintf(temp, kPathLen, "%.*sDVK%05d.TMP", static_cast<int>(dirLen), path,
-                                NextTempNo++ % 100000);
+    const int n = std::snprintf(temp, kPathLen, "%.*s~TMP%04d.$$$", static_cast<int>(dirLen), path,
+                                NextTempNo++ % 10000);
     if (n < 0 || n >= kPathLen) break;
     const int h = dos::open(temp, dos::read_write | dos::create | dos::exclusive | dos::binary);
     if (h >= 0) return h;
@@ -33,13 +33,8 @@ int OpenTempBeside(const char* path, char* temp) {
 }
 
 bool ReplaceWithTemp(const char* temp, const char* path) {
-  // DOS renames never replace: the old file goes first, once the new one is complete.
-  const bool hadOld = dos::access(path, 0) == 0;
-  if (hadOld && dos::remove(path) != 0) {
-    dos::remove(temp);
-    return false;
-  }
-  if (dos::rename(temp, path) == 0) return true;
-  if (!hadOld) dos::remove(temp);
+  // One step: at every moment either the old file or the complete new one is in place.
+  if (dos::replace(temp, path) == 0) return true;
+  dos::remove(temp);
   return false;
 }

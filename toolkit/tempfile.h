@@ -6,6 +6,6 @@
 // Creates a new, empty file beside `path` (same directory), open for reading and writing in
 // binary mode; its DOS path goes into temp (80 characters). The handle, or -1.
 int OpenTempBeside(const char* path, char* temp);
-// Puts the finished temporary file in place of path. On failure the old file is kept when it
-// could be; the temporary file is dropped unless it holds the only copy left.
+// Puts the finished temporary file in place of path, which keeps its long host name. On failure
+// the old file is kept as it was and the temporary file is dropped.
 bool ReplaceWithTemp(const char* temp, const char* path);
