@@ -9,6 +9,7 @@
 #include "editor/sprites/sprbuf.h"
 #include "editor/sprites/sprlist.h"
 #include "platform/pc/dos.h"
+#include "toolkit/tempfile.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the file's words and headers are read and written in place");
@@ -110,49 +111,6 @@ bool WriteRecords(const SprList& list, int file, int16_t& written) {
   return true;
 }
 
-constexpr int kScratchNames = 100;
-
-// "~SPRn.$$$" (or another stem) in the directory of `path`; false when it would be too long.
-bool NameBeside(const char* path, const char* stem, int n, char* out) {
-  size_t dir = 0;
-  for (size_t k = 0; path[k] != 0; ++k)
-    if (path[k] == '\\' || path[k] == '/' || path[k] == ':') dir = k + 1;
-  const int len =
-      std::snprintf(out, dos::MAXPATH, "%.*s%s%d.$$$", static_cast<int>(dir), path, stem, n);
-  return len > 0 && len < dos::MAXPATH;
-}
-
-// A new file beside `path`, named into `temp`; -1 when none can be created.
-int CreateBeside(const char* path, char* temp) {
-  for (int n = 0; n < kScratchNames; ++n) {
-    if (!NameBeside(path, "~SPR", n, temp)) return -1;
-    const int file = dos::open(
-        temp, dos::read_write | dos::create | dos::exclusive | dos::truncate | dos::binary);
-    if (file >= 0 || errno != EEXIST) return file;
-  }
-  return -1;
-}
-
-// Puts the complete file `temp` in the place of `path`. DOS renames never replace, so the old
-// file steps aside first and comes back when the new one cannot take its place.
-bool Replace(const char* temp, const char* path, bool exists) {
-  if (!exists) return dos::rename(temp, path) == 0;
-  char old[dos::MAXPATH];
-  bool aside = false;
-  for (int n = 0; n < kScratchNames && !aside; ++n) {
-    if (!NameBeside(path, "~SPB", n, old)) return false;
-    aside = dos::rename(path, old) == 0;
-    if (!aside && errno != EACCES) return false;
-  }
-  if (!aside) return false;
-  if (dos::rename(temp, path) != 0) {
-    dos::rename(old, path);
-    return false;
-  }
-  dos::remove(old);
-  return true;
-}
-
 }  // namespace
 
 int16_t SprList::ReadLib() {
@@ -181,22 +139,17 @@ int16_t SprList::ReadLib() {
 
 int16_t SprList::WriteLib() {
   if (fileName == nullptr) return 0;
-  // What cannot be opened for writing (a read-only file, a directory) is not replaced either.
-  const bool exists = dos::access(fileName, 0) == 0;
-  if (exists) {
-    const int probe = dos::open(fileName, dos::read_write | dos::binary);
-    if (probe < 0) return 0;
-    dos::close(probe);
-  }
+  // The records go to a file beside the library, which takes its place only when complete:
+  // a failed or cut-short write leaves the old library as it was.
   char temp[dos::MAXPATH];
-  const int file = CreateBeside(fileName, temp);
+  const int file = OpenTempBeside(fileName, temp);
   if (file < 0) return 0;
   int16_t written = 0;
   const bool complete = WriteRecords(*this, file, written);
   const bool closed = dos::close(file) == 0;
-  if (!complete || !closed || !Replace(temp, fileName, exists)) {
+  if (!complete || !closed) {
     dos::remove(temp);
     return 0;
   }
-  return written;
+  return ReplaceWithTemp(temp, fileName) ? written : 0;
 }
