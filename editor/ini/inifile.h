@@ -9,6 +9,8 @@
 extern BYTE RawPalData[768];  // the palette read; zeros until one is read, kept between reads
 extern BYTE* RawPalPtr;       // RawPalData after a good read, else null
 
+// Colour numbers go into DefColors as palette indices: a number outside 0..255 is stored as its
+// low byte. Entries the file has no number line for keep their values.
 void ReadIniFile();
 void READSYSCOLORS(FILE* ini);
 void READSYSFONT(FILE* ini);
