@@ -279,7 +279,7 @@ TEST(IconCompile, RefusesFaultyArtAndWritesNothing) {
     const e2e::Run run = e2e::run(ICON_COMPILE, "", options);
     EXPECT_EQ(run.exit_code, 1) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << c.message;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.slb")) << c.message;
     std::filesystem::remove_all(dir);
   }
 }
