@@ -46,3 +46,5 @@ void vi_PutBlock(int x1, int y1, const BYTE* buf);
 // A button's face: a planar bitmap, masked (value 0 transparent) or opaque; nothing where the
 // back end has no planar bitmaps.
 void vi_PutFace(int x, int y, const BYTE* pbm, int masked);
+// Rows of the current font: the caret runs the height of a line of text.
+int vi_FontHeight();

@@ -1,6 +1,10 @@
 #pragma once
 // Planar sprites (PBM) as the editor keeps them: columns of 4 pixels, rows, four planes.
 // A PBM whose columns byte is 0 is empty whatever its height says.
+//
+// Bitmaps from outside (a file, a library record) are trusted only as far as they were read:
+// check them with the Fits functions, or convert them with the Checked conversions, before
+// anything copies or converts the bytes that their header describes.
 #include <cstddef>
 
 #include "editor/state/state.h"
@@ -14,6 +18,14 @@ inline bool PbmIsEmpty(const BYTE* pbm) {
 inline unsigned PbmSize(const BYTE* pbm) {
   return 2u + 4u * pbm[0] * pbm[1];
 }
+// The bytes of a linear bitmap by its own header: 2 + width x height.
+inline unsigned LinearSize(const BYTE* linear) {
+  return 2u + 1u * linear[0] * linear[1];
+}
+
+// Whether `length` bytes hold the header and every byte that it describes.
+bool PbmFits(const BYTE* data, size_t length);
+bool LinearFits(const BYTE* data, size_t length);
 
 // Whether `length` bytes from outside (a file, a library record) are a PBM that may go into a
 // sprite buffer: the header is there, describes at most 64 x 64 pixels and no more bytes than
@@ -23,3 +35,9 @@ bool PbmFitsSpriteBuffer(const BYTE* data, size_t length);
 // Copies the PBM (its own header's size) into a 4098-byte sprite buffer; refuses (0) one that
 // does not fit, leaving the buffer as it was. 1 when copied.
 int PbmCopyToBuffer(BYTE* buffer, const BYTE* pbm, size_t length);
+
+// VgaPbmToLinear and VgaLinearToPbm for bitmaps of `length` bytes into a target of `room`
+// bytes: 1 and nothing written when the source does not hold what its header describes or the
+// result would not fit, otherwise what the conversion returns.
+int PbmToLinearChecked(const BYTE* pbm, size_t length, BYTE* linear, size_t room);
+int LinearToPbmChecked(const BYTE* linear, size_t length, BYTE* pbm, size_t room);

@@ -27,6 +27,14 @@ inline bool SprNameEqual(const char* a, const char* b, bool fold = true) {
   return true;
 }
 
+// A name field (at most 14 characters) against a name sought, a C string: a sought name longer
+// than 14 characters matches no field, however its first 14 agree.
+inline bool SprNameMatches(const char* field, const char* sought, bool fold = true) {
+  int len = 0;
+  while (len <= kSprNameLen && sought[len] != 0) ++len;
+  return len <= kSprNameLen && SprNameEqual(field, sought, fold);
+}
+
 // The 16 bytes after a record's signature word, held exactly as they lie in the file.
 #pragma pack(push, 1)
 class zSprHeader {

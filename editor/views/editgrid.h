@@ -42,10 +42,16 @@ class EditGrid : public Button {
   void CToolCursor();
   int CToolDispatch(Message* msg);
   int CPencil(Message* msg);
+
+ private:
+  bool CMagnify();
 };
 
 extern int16_t FillShapes;     // circle and rectangle draw filled (key F)
 extern BBOOL ToolCursorShown;  // the tool's cursor shape is shown over a grid
 extern BBOOL MouseSlow;        // which mouse speed the next key toggles to
+
+// The cursor shape of a drawing tool (by its button id, filled or outline), or null.
+const BYTE* ToolCursorShape(WORD tool, int filled);
 
 int16_t GRIDHANDLER(Message* msg);

@@ -38,4 +38,7 @@ class ViewBox : public ScrObj {
 extern int16_t EdgeDir;      // edge zone of the box under the mouse: 0 none, 1..4 l r t b
 extern int16_t EdgeRecheck;  // recompute EdgeDir at the next message
 
+// The cursor shape of an edge zone: the outward arrows for 1..4, the arrow cursor for 0.
+const BYTE* EdgeCursorShape(int zone);
+
 int16_t VIEWBOXHANDLER(Message* msg);

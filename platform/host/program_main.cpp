@@ -56,7 +56,12 @@ int main(int argc, char** argv) {
   const std::string name = exe.empty() ? std::string(argc > 0 ? argv[0] : "program")
                                        : std::filesystem::path(exe).filename().string();
   const char* host_env = std::getenv("PC_HOST");
+#ifdef PC_CONSOLE_PROGRAM
+  // A console program writes to the terminal it was started from: no window unless asked for.
+  const std::string host_name = host_env && *host_env ? host_env : "headless";
+#else
   const std::string host_name = host_env ? host_env : "";
+#endif
 
   // Hosts live until the process ends: the machine and exit handlers may still call them.
   pc::Host* host = nullptr;

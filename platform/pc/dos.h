@@ -79,6 +79,11 @@ long filelength(int handle);
 
 int remove(const char* path);
 int rename(const char* from, const char* to);
+// Puts the file `from` in the place of the file `to` in one step, whether `to` exists or not
+// (an existing one keeps its long host name). Not part of DOS: it is how a program replaces a
+// file whole without a moment in which neither the old nor the new one is there. Fails
+// (EACCES) for a directory or a read-only target, like an open for writing would.
+int replace(const char* from, const char* to);
 int mkdir(const char* path);
 int rmdir(const char* path);
 int chdir(const char* path);     // current directory of the path's drive (or current drive)

@@ -275,6 +275,24 @@ int rename(const char* from, const char* to) {
   return 0;
 }
 
+int replace(const char* from, const char* to) {
+  pc::dos_enter();
+  DosDisk& disk = pc::dos_disk();
+  DosPath a, b;
+  if (!disk.resolve(from, DosDisk::Want::existing, a)) return -1;
+  if (!disk.resolve(to, DosDisk::Want::may_be_new, b)) return -1;
+  if (a.drive != b.drive) return fail(EXDEV);
+  struct stat st;
+  if (::stat(a.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return fail(EACCES);
+  if (b.exists) {
+    if (::stat(b.host.c_str(), &st) != 0) return -1;
+    if (!S_ISREG(st.st_mode) || pc::host_read_only(st)) return fail(EACCES);
+  }
+  if (::rename(a.host.c_str(), b.host.c_str()) != 0) return -1;
+  pc::dos_changed();
+  return 0;
+}
+
 int mkdir(const char* path) {
   pc::dos_enter();
   DosPath p;

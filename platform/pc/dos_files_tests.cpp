@@ -181,6 +181,29 @@ TEST_F(DosFiles, HandlesTranslateOnlyInTextMode) {
   EXPECT_EQ(dos::open("D:\\NONE.TXT", dos::read_only), -1);
 }
 
+TEST_F(DosFiles, ReplaceKeepsTheTargetsLongNameAndRefusesWhatCannotBeWritten) {
+  put("hero_walk.slb", "old");
+  put("new.tmp", "new");
+  // Opened under its short alias, the file keeps its long host name when replaced.
+  EXPECT_EQ(dos::replace("D:\\NEW.TMP", "D:\\HERO_W~1.SLB"), 0);
+  EXPECT_EQ(tree(), (std::set<std::string>{"hero_walk.slb"}));
+  EXPECT_EQ(get("hero_walk.slb"), "new");
+
+  put("second.tmp", "2");
+  EXPECT_EQ(dos::replace("D:\\SECOND.TMP", "D:\\FRESH.SLB"), 0) << "a new target";
+  EXPECT_EQ(get("fresh.slb"), "2");
+
+  put("third.tmp", "3");
+  EXPECT_EQ(dos::mkdir("D:\\DIR"), 0);
+  errno = 0;
+  EXPECT_EQ(dos::replace("D:\\THIRD.TMP", "D:\\DIR"), -1);
+  EXPECT_EQ(errno, EACCES);
+  fs::permissions(host("fresh.slb"), fs::perms::owner_read);
+  EXPECT_EQ(dos::replace("D:\\THIRD.TMP", "D:\\FRESH.SLB"), -1) << "read-only";
+  EXPECT_EQ(get("fresh.slb"), "2");
+  EXPECT_EQ(get("third.tmp"), "3") << "nothing lost on a refusal";
+}
+
 TEST_F(DosFiles, RenameRemoveAndDirectoriesKeepDosRules) {
   put("a.txt", "A");
   put("b.txt", "B");

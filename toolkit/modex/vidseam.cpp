@@ -46,3 +46,5 @@ void vi_PutFace(int x, int y, const BYTE* pbm, int masked) {
   else
     VgaPutBitmap(x, y, ActivePage, pbm);
 }
+
+int vi_FontHeight() { return VgaFontHeight; }

@@ -1,0 +1,211 @@
+// dorvick as a user runs it: its own process on the headless host, on library files made here,
+// checking what it prints, the files it writes and its exit code.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dorvick/slb_fixture.h"
+#include "platform/host/testing/e2e.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The run's own files, which every run leaves beside what the program wrote.
+const std::vector<std::string> kRunFiles = {"pc_script.txt", "pc_trace.txt"};
+
+class Dorvick : public ::testing::Test {
+ protected:
+  Dorvick() {
+    char tmpl[] = "/tmp/dorvickXXXXXX";
+    parent_ = mkdtemp(tmpl);
+    dir_ = parent_ / "run";
+    fs::create_directory(dir_);
+  }
+  ~Dorvick() override { fs::remove_all(parent_); }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // What the run left in its directory, apart from the library and the run's own files.
+  std::vector<std::string> Written() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      const std::string n = e.path().filename();
+      if (n != "t.slb" && std::find(kRunFiles.begin(), kRunFiles.end(), n) == kRunFiles.end())
+        names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  e2e::Run Run(const std::vector<std::string>& args) {
+    e2e::Options options;
+    options.args = args;
+    options.dir = dir_;
+    return e2e::run(DORVICK, "", options);
+  }
+
+  fs::path parent_, dir_;
+};
+
+const std::string kUsage =
+    "\nUsage: dorvick filename [savename] [!]\n\n"
+    "    If savename is given and a sprite with the same\n"
+    "    name is found in the library, then the sprite will\n"
+    "    be saved as a PBM file.  If '!' is given, then\n"
+    "    'savename' is treated as an index of the sprite\n"
+    "    you want to save.\n";
+
+TEST_F(Dorvick, WithoutArgumentsPrintsTheUsageAndFails) {
+  auto run = Run({});
+  EXPECT_EQ(run.out, kUsage);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(run.has("exit 1"));
+}
+
+TEST_F(Dorvick, ListsEveryEntryWithItsIndex) {
+  Write("t.slb", slb::Lib(3, slb::Record("a.pbm", slb::Bitmap(1, 1, 'a')) +
+                                 slb::Record("Bee", slb::Bitmap(2, 8, 'b')) +
+                                 slb::Record("abcdefghijklmn", slb::Bitmap(1, 2, 'c'))));
+  auto run = Run({"T.SLB"});
+  EXPECT_EQ(run.out, "    0: a.pbm\n    1: Bee\n    2: abcdefghijklmn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.has("exit 0"));
+  EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(Dorvick, SavesByNameRegardlessOfCase) {
+  Write("t.slb", slb::Lib(3, slb::Record("one.pbm", slb::Bitmap(1, 1, '1')) +
+                                 slb::Record("hero.pbm", slb::Bitmap(2, 3, 'h')) +
+                                 slb::Record("abcdefghijklmn", slb::Bitmap(1, 2, 'c'))));
+  auto run = Run({"t.slb", "HERO.PBM"});
+  EXPECT_EQ(run.out, "    0: one.pbm\n    1: hero.pbm\n    2: abcdefghijklmn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Written(), std::vector<std::string>{"hero.pbm"});
+  EXPECT_EQ(Read("hero.pbm"), slb::Bitmap(2, 3, 'h'));
+
+  run = Run({"t.slb", "ABCDEFGHIJKLMN"});
+  EXPECT_EQ(Read("abcdefghijklmn"), slb::Bitmap(1, 2, 'c')) << "all 14 characters, no more";
+  run = Run({"t.slb", "nothere"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"abcdefghijklmn", "hero.pbm"}));
+}
+
+TEST_F(Dorvick, SavesByIndexOnlyWithExactlyThreeArguments) {
+  Write("t.slb", slb::Lib(3, slb::Record("A.PBM", slb::Bitmap(1, 1, 'a')) +
+                                 slb::Record("B.PBM", slb::Bitmap(1, 1, 'b')) +
+                                 slb::Record("C.PBM", slb::Bitmap(1, 1, 'c'))));
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {{"1", "!"}, {"b.pbm"}},
+      {{" +2", "x"}, {"c.pbm"}},   // blanks and a sign; any third word selects the index
+      {{"word", "!"}, {"a.pbm"}},  // no digits: entry 0
+      {{"-1", "!"}, {}},
+      {{"3", "!"}, {}},
+      {{"99999999999999999999", "!"}, {}},
+      {{"1", "!", "more"}, {}},  // a fourth argument turns saving off
+      {{"B.PBM", "!", "more"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    for (const auto& n : Written()) fs::remove(dir_ / n);
+    std::vector<std::string> args = {"T.SLB"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto run = Run(args);
+    EXPECT_EQ(run.out, "    0: A.PBM\n    1: B.PBM\n    2: C.PBM\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(Written(), c.written);
+    for (const auto& n : c.written) EXPECT_EQ(Read(n), slb::Bitmap(1, 1, n[0]));
+  }
+}
+
+// Given two entries of one name, each save writes the entry listed: by index the one asked for,
+// by name each in turn, so the file ends with the last one's bytes.
+TEST_F(Dorvick, SavesTheListedEntryWhenANameRepeats) {
+  Write("t.slb", slb::Lib(3, slb::Record("a", slb::Bitmap(1, 1, '0')) +
+                                 slb::Record("B", slb::Bitmap(1, 1, '1')) +
+                                 slb::Record("A", slb::Bitmap(1, 1, '2'))));
+  for (int index : {2, 0}) {
+    Run({"T.SLB", std::to_string(index), "!"});
+    EXPECT_EQ(Read("a"), slb::Bitmap(1, 1, static_cast<char>('0' + index))) << index;
+  }
+  auto run = Run({"T.SLB", "a"});
+  EXPECT_EQ(run.out, "    0: a\n    1: B\n    2: A\n");
+  EXPECT_EQ(Read("a"), slb::Bitmap(1, 1, '2'));
+}
+
+TEST_F(Dorvick, PrintsTheReadersMessagesAndListsWhatWasRead) {
+  const std::string a = slb::Record("A", slb::Bitmap(1, 1, 'a'));
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"bad first word", slb::Word(0xAECF) + slb::Word(1) + a, "Invalid LIB header sig.\n"},
+      {"bad record signature", slb::Lib(2, a + slb::Word(0xAECE) + a.substr(2)),
+       "Invalid header sig.\n    0: A\n"},
+      {"unmatched counts", slb::Lib(2, a), "1 2 unmatched counts.\n    0: A\n"},
+      {"size disagrees with the bitmap", slb::Lib(2, a + slb::Record("B", "\x01\x01xyz")),
+       "Invalid sprite record.\n    0: A\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("t.slb", c.file);
+    auto run = Run({"T.SLB", "B"});
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.has("exit 0"));
+    EXPECT_TRUE(Written().empty());
+  }
+}
+
+TEST_F(Dorvick, AMissingFileListsNothing) {
+  auto run = Run({"NOPE.SLB"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.has("exit 0"));
+}
+
+// Entry names come from the file: none may lead the saved file out of the current directory.
+TEST_F(Dorvick, HostileEntryNamesWriteNothingOutsideTheCurrentDirectory) {
+  const std::vector<std::string> names = {"..\\X", "C:\\X", "\\X", "A/B", "..", "A*B.PBM"};
+  std::string records;
+  for (const auto& n : names) records += slb::Record(n, slb::Bitmap(1, 1, 'x'));
+  records += slb::Record("OK.PBM", slb::Bitmap(1, 1, 'k'));
+  Write("t.slb", slb::Lib(static_cast<int>(names.size()) + 1, records));
+  const bool rootHadX = fs::exists("/X") || fs::exists("/x");
+
+  for (size_t i = 0; i <= names.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto run = Run({"T.SLB", std::to_string(i), "!"});
+    std::string want;
+    for (size_t k = 0; k <= names.size(); ++k) {
+      want += "    " + std::to_string(k) + ": " + (k < names.size() ? names[k] : "OK.PBM") + "\n";
+      if (k == i && k < names.size()) want += "Write failed.\n";
+    }
+    EXPECT_EQ(run.out, want);
+    EXPECT_EQ(run.exit_code, 0);
+  }
+  EXPECT_EQ(Written(), std::vector<std::string>{"ok.pbm"});
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator(parent_)) beside.push_back(e.path().filename());
+  EXPECT_EQ(beside, std::vector<std::string>{"run"}) << "nothing beside the current directory";
+  if (!rootHadX) {
+    EXPECT_FALSE(fs::exists("/X") || fs::exists("/x"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// dorvick: lists the sprites of a sprite-library file and saves chosen ones as planar-bitmap
+// files in the current directory.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dorvick/filename.h"
+#include "dorvick/sprlib.h"
+#include "platform/pc/dos.h"
+
+namespace {
+
+void Usage() {
+  std::printf("\nUsage: dorvick filename [savename] [!]\n\n");
+  std::printf("    If savename is given and a sprite with the same\n");
+  std::printf("    name is found in the library, then the sprite will\n");
+  std::printf("    be saved as a PBM file.  If '!' is given, then\n");
+  std::printf("    'savename' is treated as an index of the sprite\n");
+  std::printf("    you want to save.\n");
+}
+
+// Saves entry `index` under its name, as a file of the current directory; a name that would
+// lead elsewhere is refused as DOS refuses an invalid one. WriteSpr looks at the cursor first,
+// so the cursor is put on the entry for the save: a library holding the name more than once
+// saves the entry listed, not another of that name. The walk's cursor is kept.
+void Save(zSprLib& lib, int16_t index, const char* entryName) {
+  char name[kSprNameLen + 1];
+  std::memcpy(name, entryName, kSprNameLen);
+  name[kSprNameLen] = 0;
+  if (!IsLocalFileName(name)) {
+    std::printf("Write failed.\n");
+    return;
+  }
+  zSprData* walk = lib.Cur;
+  const int16_t walkIdx = lib.CurIdx;
+  lib.GetNth(index);
+  lib.WriteSpr(name, name);
+  lib.Cur = walk;
+  lib.CurIdx = walkIdx;
+}
+
+}  // namespace
+
+int dos_main(int argc, char* argv[]) {
+  if (argc < 2) {
+    Usage();
+    return 1;
+  }
+  zSprLib lib(argv[1]);
+  lib.ReadLib(1, 0);
+  const bool byName = argc == 3;
+  const bool byIndex = argc == 4;
+  const long wanted = byIndex ? std::strtol(argv[2], nullptr, 10) : 0;
+  int16_t i = 0;
+  for (char* name = lib.GetFirst(); name; name = lib.GetNext(), ++i) {
+    std::printf("%5d: %.14s\n", i, name);
+    if ((byName && SprNameEqual(name, argv[2])) || (byIndex && i == wanted)) Save(lib, i, name);
+  }
+  std::fflush(stdout);
+  return 0;
+}
