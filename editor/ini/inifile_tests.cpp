@@ -415,6 +415,14 @@ TEST_F(ShippedIni, EveryColourRoleShowsOnTheDefaultPalette) {
     }
   }
   EXPECT_FALSE(same(8, 0)) << "mouse cursor";
+  // The icons are recoloured value by value in this order (value 8 to entry 9, 10 to 11, 9 to
+  // 10, 7 to 6, 1 to 7): a colour that an earlier value becomes must not be a value recoloured
+  // later, or two of the icon's colours would end as one.
+  const int order[][2] = {{8, 9}, {10, 11}, {9, 10}, {7, 6}, {1, 7}};
+  for (size_t row = 0; row < 5; ++row)
+    for (size_t later = row + 1; later < 5; ++later)
+      EXPECT_NE(DefColors[order[row][1]], order[later][0])
+          << "icon value " << order[row][0] << " would be recoloured again";
   // Texts are read on the background: the editor's text and the information panel's.
   for (int text : {1, 11}) EXPECT_GE(Contrast(rgb(text), rgb(0)), 4.5) << "entry " << text;
   // Lines and marks drawn on the background must stand out from it.
