@@ -7,7 +7,7 @@ scripts/setup-debian.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 prog="${1:-kelvane}"
-[ $# -gt 0 ] && shift
+if [ $# -gt 0 ]; then shift; fi
 exe="build/release/run/tool/$prog"
 [ -x "$exe" ] || exe="build/release/run/demos/$prog"
 if [ ! -x "$exe" ]; then
