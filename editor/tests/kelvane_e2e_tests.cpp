@@ -429,6 +429,39 @@ TEST(KelvaneModes, F1ShowsTheHelpCursorUntilTheModeEnds) {
   }
 }
 
+TEST(KelvaneButtons, APressSinksTheRingsAndLeavesTheIconAndOnlyALeftClickStartsTheShell) {
+  const ProgramDir p = Standard();
+  const std::string undo = std::to_string(kUndoX) + " " + std::to_string(kUndoY);
+  const auto run =
+      RunKelvane(p, "move " + undo + "\ndown left\nshot held.png\nup left\n" +
+                        "move 319 236\nshot after.png\nclick right " + std::to_string(kShellX) +
+                        " " + std::to_string(kShellY) + "\nclick middle " +
+                        std::to_string(kShellX) + " " + std::to_string(kShellY) + "\nkey F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(std::count_if(run.trace.begin(), run.trace.end(),
+                          [](const std::string& l) { return l.rfind("spawn", 0) == 0; }),
+            0)
+      << "the shell button answers the left button only";
+  const auto held = Shot(run, "held.png"), after = Shot(run, "after.png");
+  const Rect b = kIconButtons[2];  // undo
+  EXPECT_EQ(held.at(b.x1 + 3, b.y1), kDark) << "inner ring sunken";
+  EXPECT_EQ(held.at(b.x1 + 3, b.y1 - 1), kDark) << "outer ring sunken";
+  EXPECT_EQ(after.at(b.x1 + 3, b.y1), kLight) << "raised again";
+  const auto icon = TestIcon(2);
+  const int x0 = b.x1 + (b.x2 - b.x1 - 4 * icon[0] + 1) / 2,
+            y0 = b.y1 + (b.y2 - b.y1 - icon[1] + 1) / 2;
+  int wrong = 0;
+  for (int y = 0; y < icon[1]; ++y)
+    for (int x = 0; x < 4 * icon[0]; ++x) {
+      const int v = PbmPixel(icon, x, y);
+      const int want = v == 0 ? kBackground : Recolored(v);
+      // The cursor sits on the middle of the button while it is held.
+      if (x0 + x < kUndoX || y0 + y < kUndoY) wrong += held.at(x0 + x, y0 + y) != want;
+      wrong += after.at(x0 + x, y0 + y) != want;
+    }
+  EXPECT_EQ(wrong, 0) << "the icon stays as painted";
+}
+
 // A stand-in for the user's shell: notes where it started, then does what the test asks.
 std::string StubShell(const std::string& then = "") {
   const ProgramDir d = MakeProgramDir({});
