@@ -48,7 +48,7 @@ void int86(int intno, const Regs& in, Regs& out) {
     case 0x33:
       m.mouse.int33(in, out);
       // Reading the mouse is an input poll: a loop that only watches the mouse may idle too.
-      if (in.ax == 0x03 || in.ax == 0x05 || in.ax == 0x06 || in.ax == 0x0B) m.poll(false);
+      if (in.ax == 0x03 || in.ax == 0x05 || in.ax == 0x06 || in.ax == 0x0B) m.poll(false, true);
       break;
     case 0x16:
       int16(m, in, out);

@@ -150,7 +150,7 @@ void Machine::safe_point() {
   if (clock_.now_us() - last_present_us_ >= kPresentEveryUs) present_if_changed();
 }
 
-void Machine::poll(bool found_input) {
+void Machine::poll(bool found_input, bool mouse_read) {
   if (delivering_) return;
   const uint64_t activity = activity_total();
   const bool quiet = !found_input && activity == activity_at_last_poll_;
@@ -166,7 +166,9 @@ void Machine::poll(bool found_input) {
   Delivering d(delivering_);
   latch_retrace();
   deliver_ticks();
-  deliver_events(true);
+  // A mouse read right after a poll that delivered reads that input first; a loop of nothing
+  // but mouse reads still gets every other one.
+  last_poll_delivered_ = deliver_events(true, !mouse_read || !last_poll_delivered_);
 }
 
 void Machine::deliver_ticks() {
@@ -184,17 +186,23 @@ void Machine::deliver_ticks() {
   }
 }
 
-void Machine::deliver_events(bool at_poll) {
+bool Machine::deliver_events(bool at_poll, bool held_move_ok) {
+  bool delivered = false;
   for (;;) {
     InputEvent e;
+    bool held_move = false;
     {
       std::lock_guard<std::mutex> lock(inbox_mutex_);
-      if (inbox_.empty()) return;
+      if (inbox_.empty()) return delivered;
       e = inbox_.front();
-      if (e.kind == InputEvent::Kind::mouse_button && !at_poll) return;
-      if (e.kind == InputEvent::Kind::key && keyboard.full()) return;  // kept, not lost
+      if (e.kind == InputEvent::Kind::mouse_button && !at_poll) return delivered;
+      if (e.kind == InputEvent::Kind::key && keyboard.full()) return delivered;  // kept, not lost
+      // While a button is held every position counts (a pencil stroke paints each one): such
+      // moves come one a poll, when the program looks for input, never merged.
+      held_move = e.kind == InputEvent::Kind::mouse_move && mouse.buttons() != 0;
+      if (held_move && !held_move_ok) return delivered;
       inbox_.pop_front();
-      if (e.kind == InputEvent::Kind::mouse_move) {
+      if (e.kind == InputEvent::Kind::mouse_move && !held_move) {
         while (!inbox_.empty() && inbox_.front().kind == InputEvent::Kind::mouse_move) {
           e = inbox_.front();
           inbox_.pop_front();
@@ -202,8 +210,10 @@ void Machine::deliver_events(bool at_poll) {
       }
     }
     ++activity_;
+    delivered = true;
     deliver(e);
-    if (e.kind == InputEvent::Kind::mouse_button) return;  // one button change per poll
+    // One button change, or one held move, per poll: the program sees each before the next.
+    if (e.kind == InputEvent::Kind::mouse_button || held_move) return true;
   }
 }
 

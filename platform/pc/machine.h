@@ -73,7 +73,8 @@ class Machine {
   // Program thread. Every platform call starts with safe_point(); input polls call poll()
   // with what they found.
   void safe_point();
-  void poll(bool found_input);
+  // `mouse_read`: the poll of a mouse position read (INT 33h), as opposed to a key poll.
+  void poll(bool found_input, bool mouse_read = false);
   // Lets machine time pass (delay): ticks that fall due are delivered at the next safe point.
   void wait_ms(unsigned ms);
   // Waits for the start of the next 60 Hz vertical retrace, when start address and panning latch.
@@ -105,7 +106,7 @@ class Machine {
 
  private:
   explicit Machine(Host& host);
-  void deliver_events(bool at_poll);
+  bool deliver_events(bool at_poll, bool held_move_ok = false);
   void deliver_ticks();
   void deliver(const InputEvent& e);
   void ctrl_break();
@@ -116,6 +117,7 @@ class Machine {
   Host* host_;
   Clock clock_;
   std::unique_ptr<DosDisk> disk_;
+  bool last_poll_delivered_ = false;
   std::mutex inbox_mutex_;
   std::condition_variable inbox_cv_;
   std::deque<InputEvent> inbox_;

@@ -98,7 +98,36 @@ TEST(Delivery, MovesOnEitherSideOfAButtonStayApart) {
   EXPECT_EQ(out.cx, 5);  // pressed where it was before the later move
   dos::kbhit();
   EXPECT_EQ(mouse.x(), 30);
+  EXPECT_EQ(mouse.buttons(), 1) << "a move with the button held is seen before the release";
+  dos::kbhit();
   EXPECT_EQ(mouse.buttons(), 0);
+}
+
+// A stroke paints every position: moves with a button held are not merged but come one a
+// key poll; a mouse read right after such a poll reads that position before taking the next.
+TEST(Delivery, HeldMovesComeOneAPollAndAreNeverMerged) {
+  TestMachine m;
+  m.move(5, 5);
+  m.press(1);
+  for (int x = 6; x <= 9; ++x) m.move(x, 5);
+  m.release(1);
+  for (int i = 0; i < 3; ++i) m.move(50 + i, 5);  // no button: only the last counts
+  auto& mouse = m.machine().mouse;
+  dos::kbhit();
+  ASSERT_EQ(mouse.buttons(), 1);
+  dos::Regs in, out;
+  in.ax = 3;
+  for (int x = 6; x <= 9; ++x) {
+    dos::kbhit();
+    EXPECT_EQ(mouse.x(), x);
+    dos::int86(0x33, in, out);
+    EXPECT_EQ(out.cx, x) << "the read after a delivering poll keeps that position";
+  }
+  // A loop of nothing but mouse reads still moves on, every other read.
+  dos::int86(0x33, in, out);
+  EXPECT_EQ(out.bx, 0);
+  dos::int86(0x33, in, out);
+  EXPECT_EQ(out.cx, 52);
 }
 
 TEST(Delivery, NothingWhileInterruptsAreOff) {
