@@ -27,6 +27,7 @@
 
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
+#include "platform/host/testing/latency_log.h"
 #include "platform/host/testing/x_display.h"
 #include "platform/host/testing/xwd.h"
 
@@ -125,13 +126,7 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
       painted += before.at(px, py) != after.at(px, py);
     }
   }
-  std::vector<uint64_t> events, presents;
-  std::ifstream in(log);
-  for (std::string kind; in >> kind;) {
-    unsigned long long t = 0;
-    in >> t;
-    (kind == "event" ? events : presents).push_back(t);
-  }
+  const auto [events, presents] = e2e::read_latency_log(log);
   const auto received = std::count_if(events.begin(), events.end(),
                                       [&](uint64_t t) { return t >= first && t <= last + 100000; });
   auto last_event = std::upper_bound(events.begin(), events.end(), last + 100000);

@@ -255,13 +255,24 @@ int remove(const char* path) {
   return 0;
 }
 
+namespace {
+
+// The two ends of a rename: an existing file or directory, and a name on the same drive.
+bool resolve_move(const char* from, const char* to, DosPath& a, DosPath& b) {
+  DosDisk& disk = pc::dos_disk();
+  if (!disk.resolve(from, DosDisk::Want::existing, a)) return false;
+  if (!disk.resolve(to, DosDisk::Want::may_be_new, b)) return false;
+  if (a.drive == b.drive) return true;
+  fail(EXDEV);
+  return false;
+}
+
+}  // namespace
+
 int rename(const char* from, const char* to) {
   pc::dos_enter();
-  DosDisk& disk = pc::dos_disk();
   DosPath a, b;
-  if (!disk.resolve(from, DosDisk::Want::existing, a)) return -1;
-  if (!disk.resolve(to, DosDisk::Want::may_be_new, b)) return -1;
-  if (a.drive != b.drive) return fail(EXDEV);
+  if (!resolve_move(from, to, a, b)) return -1;
   // DOS never replaces a file by renaming onto it; the host's rename would, losing its data.
   if (b.exists) return fail(EACCES);
   if (::renameat2(AT_FDCWD, a.host.c_str(), AT_FDCWD, b.host.c_str(), RENAME_NOREPLACE) != 0) {
@@ -277,11 +288,8 @@ int rename(const char* from, const char* to) {
 
 int replace(const char* from, const char* to) {
   pc::dos_enter();
-  DosDisk& disk = pc::dos_disk();
   DosPath a, b;
-  if (!disk.resolve(from, DosDisk::Want::existing, a)) return -1;
-  if (!disk.resolve(to, DosDisk::Want::may_be_new, b)) return -1;
-  if (a.drive != b.drive) return fail(EXDEV);
+  if (!resolve_move(from, to, a, b)) return -1;
   struct stat st;
   if (::stat(a.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return fail(EACCES);
   if (b.exists) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/host/testing/child.h"
+#include "platform/host/testing/latency_log.h"
 #include "platform/host/testing/x_display.h"
 
 namespace {
@@ -142,13 +143,7 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(200ms);
   child.stop();
 
-  std::vector<uint64_t> events, presents;
-  std::ifstream in(log);
-  for (std::string kind; in >> kind;) {
-    unsigned long long t = 0;
-    in >> t;
-    (kind == "event" ? events : presents).push_back(t);
-  }
+  const auto [events, presents] = e2e::read_latency_log(log);
   std::vector<double> event_ms, warp_ms;
   for (size_t i = 0; i < warps.size(); ++i) {
     const uint64_t next_warp = i + 1 < warps.size() ? warps[i + 1] : ~uint64_t{0};
