@@ -131,9 +131,11 @@ TEST(Headless, SixteenColourShotsHoldIndicesUpTo15) {
 
 TEST(Headless, AProgramThatDoesNotSettleTimesOut) {
   auto run = probe("shot a.png\n", {"spin"});
-  EXPECT_EQ(run.exit_code, 124);
-  ASSERT_FALSE(run.trace.empty());
-  EXPECT_EQ(run.trace.back(), "timeout");
+  std::string trace;
+  for (const auto& line : run.trace) trace += line + "\n";
+  EXPECT_EQ(run.exit_code, 124) << run.err << trace;
+  ASSERT_FALSE(run.trace.empty()) << run.err;
+  EXPECT_EQ(run.trace.back(), "timeout") << trace;
 }
 
 TEST(Headless, BadScriptsAndSettingsStopTheRunWithTwo) {
