@@ -2,21 +2,14 @@
 // window shows, captured with xwd, is its headless screenshot scaled by a whole factor, and
 // closing the window ends it the way F12 would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
-#include <memory>
-#include <thread>
 
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
-#include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
+#include "platform/host/testing/window_run.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 TEST(VidprobeWindow, ShowsWhatTheHeadlessHostShows) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
@@ -24,36 +17,14 @@ TEST(VidprobeWindow, ShowsWhatTheHeadlessHostShows) {
 
   const auto headless = e2e::run(VIDPROBE, "shot a.png\n");
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
-  const e2e::Image expected = e2e::read_png(headless.dir + "/a.png");
-
-  char pattern[] = "/tmp/vidwin-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  auto xvfb = std::make_unique<e2e::Xvfb>(dir);
-  ASSERT_TRUE(xvfb->ok()) << xvfb->error();
-  e2e::XClient x(xvfb->display());
-  ASSERT_TRUE(x.ok());
-  x.park_pointer();
-
-  const auto env = e2e::window_env(xvfb->display());
-  e2e::Child program({VIDPROBE}, env, dir + "/out.txt", dir + "/err.txt");
-
-  // The window takes a moment to open and draw: capture until it shows the picture.
-  int wrong = -1;
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (wrong != 0 && std::chrono::steady_clock::now() < deadline) {
-    const auto shown = e2e::capture_window(xvfb->display(), "vidprobe", dir + "/window.xwd");
-    wrong = e2e::scaled_mismatches(shown, expected);
-    if (wrong != 0) std::this_thread::sleep_for(100ms);
-  }
-  EXPECT_EQ(wrong, 0) << "pixels of the window that differ from the headless shot";
-
-  const unsigned long window = x.find_window("vidprobe");
-  ASSERT_NE(window, 0u);
-  x.request_close(window);  // F12: the program's key wait ends and it returns to text mode
-  EXPECT_EQ(program.wait_for(10s), 0);
+  // F12: the program's key wait ends and it returns to text mode.
+  const auto run =
+      e2e::show_and_close(VIDPROBE, "vidprobe", e2e::read_png(headless.dir + "/a.png"));
+  ASSERT_EQ(run.error, "");
+  EXPECT_EQ(run.mismatches, 0) << "pixels of the window that differ from the headless shot";
+  EXPECT_EQ(run.exit_code, 0);
   std::error_code ec;
-  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir, ec);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(run.dir, ec);
 }
 
 }  // namespace
