@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Builds the suite and runs the sprite editor (or another program of the run tree, by name)
-# from the run tree in a window:  scripts/run.sh [PROGRAM [ARGS...]]
+# Builds the suite and runs the sprite editor (or another program of the run tree, by name,
+# with its arguments):  scripts/run.sh [PROGRAM [ARGS...]]
+# The program starts in the directory you call this from, as a DOS program starts in the
+# current directory: the editor's DOS shell opens there, dorvick reads and writes there.
 set -euo pipefail
+here="$PWD"
 cd "$(dirname "$0")/.."
+root="$PWD"
 scripts/setup-debian.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 prog="${1:-kelvane}"
 if [ $# -gt 0 ]; then shift; fi
-exe="build/release/run/tool/$prog"
-[ -x "$exe" ] || exe="build/release/run/demos/$prog"
+exe="$root/build/release/run/tool/$prog"
+[ -x "$exe" ] || exe="$root/build/release/run/demos/$prog"
 if [ ! -x "$exe" ]; then
   echo "$prog is not a program of the run tree (build/release/run/tool or demos)." >&2
   exit 1
 fi
-cd "$(dirname "$exe")"
-exec "./$(basename "$exe")" "$@"
+cd "$here"
+exec "$exe" "$@"
