@@ -37,3 +37,37 @@ function(suite_fuzz name)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
+
+# A test program (not shipped) in PROBE_DIR, where it finds SMALTHIN.FNT beside itself as the
+# editor does in its own directory; the font is copied there once for all of them.
+function(suite_probe name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  suite_target(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROBE_DIR})
+  target_link_libraries(${name} PRIVATE pc_main ${P_LIBS})
+  if(NOT TARGET probe_font)
+    add_custom_target(probe_font
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROBE_DIR}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${RUN_TOOL}/SMALTHIN.FNT ${PROBE_DIR}/SMALTHIN.FNT)
+    add_dependencies(probe_font smalthin_font)
+  endif()
+  add_dependencies(${name} probe_font)
+endfunction()
+
+# A test that drives a program in a real window on its own Xvfb (CTest label "window"); only
+# where the window host is built. DEFINES name the programs it runs, DEPENDS what they need.
+function(suite_window_test name)
+  cmake_parse_arguments(W "" "" "SOURCES;DEFINES;DEPENDS" ${ARGN})
+  if(NOT TARGET x_testing)
+    return()
+  endif()
+  add_executable(${name} ${W_SOURCES})
+  suite_target(${name})
+  target_link_libraries(${name} PRIVATE e2e x_testing GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE ${W_DEFINES})
+  if(W_DEPENDS)
+    add_dependencies(${name} ${W_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS window)
+endfunction()
