@@ -221,9 +221,21 @@ std::unique_ptr<HeadlessHost> make_headless_host(const char* program_name) {
                  script.error->message.c_str());
     std::exit(kBadScriptExit);
   }
+  // Tests of the watchdog itself set a short limit instead of waiting the full 10 s.
+  std::chrono::milliseconds limit = std::chrono::seconds(10);
+  if (const char* ms = std::getenv("PC_SETTLE_MS"); ms && *ms) {
+    char* end = nullptr;
+    const long value = std::strtol(ms, &end, 10);
+    if (*end != '\0' || value <= 0) {
+      std::fprintf(stderr, "%s: PC_SETTLE_MS=%s is not a number of milliseconds\n", program_name,
+                   ms);
+      std::exit(kBadScriptExit);
+    }
+    limit = std::chrono::milliseconds(value);
+  }
   std::error_code ec;
   std::string cwd = std::filesystem::current_path(ec).string();
-  return std::make_unique<HeadlessHost>(std::move(script.steps), name, cwd);
+  return std::make_unique<HeadlessHost>(std::move(script.steps), name, cwd, limit);
 }
 
 }  // namespace pc

@@ -129,8 +129,25 @@ TEST(Headless, SixteenColourShotsHoldIndicesUpTo15) {
   EXPECT_TRUE(run.has("mode 18"));
 }
 
+TEST(Headless, AProgramThatDrawsOnEveryPassStillSettlesAtItsPolls) {
+  // A heartbeat redrawn on every pass: each step must settle, and the script runs to its end.
+  auto run = probe("move 40 40\nwait 3\nkey t\nclick left 50 50\npixel 50 50\nshot c.png\n",
+                   {"counter"});
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_TRUE(run.has("pixel 50 50 " + std::to_string(hostprobe::kBoxColour)));
+  EXPECT_EQ(run.trace.back(), "end of script");
+  // The counter moved on while the script ran: its bits are not all clear.
+  auto shot = e2e::read_png(run.dir + "/c.png");
+  int lit = 0;
+  for (int x = 0; x < 16; ++x) lit += shot.at(x, 0) == hostprobe::kBoxColour;
+  EXPECT_GT(lit, 0);
+}
+
 TEST(Headless, AProgramThatDoesNotSettleTimesOut) {
-  auto run = probe("shot a.png\n", {"spin"});
+  Options o;
+  o.args = {"spin"};
+  o.env["PC_SETTLE_MS"] = "300";
+  auto run = e2e::run(HOSTPROBE, "shot a.png\n", o);
   std::string trace;
   for (const auto& line : run.trace) trace += line + "\n";
   EXPECT_EQ(run.exit_code, 124) << run.err << trace;
@@ -150,6 +167,7 @@ TEST(Headless, BadScriptsAndSettingsStopTheRunWithTwo) {
       {"", {{"PC_SCRIPT", "/no/such/script"}}, "cannot read the script"},
       {"", {{"PC_HOST", "telnet"}}, "unknown host"},
       {"", {{"PC_DRIVES", "D:/tmp"}}, "PC_DRIVES"},
+      {"", {{"PC_SETTLE_MS", "soon"}}, "PC_SETTLE_MS"},
   };
   for (const auto& c : cases) {
     Options o;

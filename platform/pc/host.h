@@ -42,7 +42,8 @@ class Host {
   virtual void speaker(unsigned /*freq_hz*/) {}
   // A spawned program takes over the terminal (running) and gives it back.
   virtual void child_running(bool /*running*/) {}
-  // The program polled for input and found none, and did nothing since its last poll. Return
+  // The program polled for input and found none, and nothing was delivered to it nor written
+  // by it since its last poll (drawing does not count: the picture was presented). Return
   // when input may be waiting or machine time has reached deadline_us. A real host sleeps
   // (Machine::wait_input); the headless host runs its next script step here.
   virtual void idle(uint64_t deadline_us) = 0;

@@ -265,8 +265,11 @@ void Machine::latch_retrace() {
   vga.retrace();
 }
 
+// What makes a poll busy: events and ticks delivered, files written, the speaker. Drawing
+// does not: a program that redraws a heartbeat on every pass is idle when its polls find
+// nothing, and the picture it drew goes out before the host sleeps.
 uint64_t Machine::activity_total() const {
-  return activity_ + vga.generation + vga.dac.changes;
+  return activity_;
 }
 
 // Grows with every change to what is shown: memory, registers, colours, the driver's cursor.

@@ -13,9 +13,11 @@
 // (services 3, 5, 6 and 0Bh). Keys wait in the queue while the BIOS buffer is full.
 //
 // Idle: when the program polls for input (kbhit, getch) and finds none, and nothing happened
-// since its previous poll (no event delivered, no change to the picture, the speaker or the
-// files), the machine is quiet: it hands the latest picture to the host and calls Host::idle,
-// which sleeps until input or the next tick (window) or runs the next script step (headless).
+// since its previous poll (no event or tick delivered, no change to the speaker or the files),
+// the machine is quiet: it hands the latest picture to the host and calls Host::idle, which
+// sleeps until input or the next tick (window) or runs the next script step (headless). What
+// the program drew since its last poll does not count: a loop that redraws on every pass is
+// idle as soon as it finds no input.
 //
 // Exit: every normal end of the process writes "exit CODE" to the trace, unless trace_exit was
 // cleared; end_process() ends it without a word (the headless host's own ends).
@@ -80,8 +82,8 @@ class Machine {
   // Waits for the start of the next 60 Hz vertical retrace, when start address and panning latch.
   void wait_retrace();
 
-  // Something visible to the user changed (files written, speaker) though not the picture;
-  // keeps the machine from counting as quiet.
+  // Something the user or a script could notice changed (files written, speaker, console
+  // output); keeps the machine from counting as quiet. Drawing alone does not.
   void note_activity() { ++activity_; }
   // disable()/enable(): while off, no event is delivered.
   void set_interrupts(bool on) { interrupts_on_ = on; }

@@ -156,21 +156,21 @@ TEST(QuietRule, IdleOnlyAfterAPollWithNoActivitySinceThePreviousOne) {
   dos::kbhit();
   EXPECT_EQ(host.idle_calls, 2);
 
-  m.machine().vga.touch();  // the picture changed: not quiet
+  m.machine().vga.touch();  // drawing alone is quiet: a heartbeat loop still idles
   dos::kbhit();
-  EXPECT_EQ(host.idle_calls, 2);
-  dos::sound(440);  // the speaker too
+  EXPECT_EQ(host.idle_calls, 3);
+  dos::sound(440);  // the speaker is not
   dos::kbhit();
-  EXPECT_EQ(host.idle_calls, 2);
+  EXPECT_EQ(host.idle_calls, 3);
   m.key(0x1E, 'a');  // a key found is not quiet either
   m.machine().safe_point();
   dos::kbhit();
-  EXPECT_EQ(host.idle_calls, 2);
+  EXPECT_EQ(host.idle_calls, 3);
   dos::getch();
   dos::kbhit();
-  EXPECT_EQ(host.idle_calls, 2);  // taking the key was activity
+  EXPECT_EQ(host.idle_calls, 3);  // taking the key was activity
   dos::kbhit();
-  EXPECT_EQ(host.idle_calls, 3);
+  EXPECT_EQ(host.idle_calls, 4);
 }
 
 TEST(QuietRule, QuietPollPresentsTheChangedPictureBeforeIdling) {

@@ -6,6 +6,8 @@
 //   hostprobe spin     Mode X, then a busy loop that never polls (the settle watchdog's case)
 //   hostprobe exit N   returns N at once, before it ever polls
 //   hostprobe vga16    the 640x480 16-colour mode with a few pixels set, then the poll loop
+//   hostprobe counter  the pattern and the poll loop, drawing a pass counter on every pass (a
+//                      heartbeat or spinner): it must still settle and idle
 //
 // Printed on standard output: "self ARGV0" first, "key N" for each key as the toolkit reads it
 // (the character, or 255 + scan code for extended keys), "ticks N" (the BIOS tick count) after
@@ -69,6 +71,14 @@ void draw_modex(pc::Vga& vga) {
   vga.touch();
 }
 
+// The pass count's low 16 bits as a row of pixels along the top edge, one bit a pixel.
+void draw_counter(pc::Vga& vga, uint32_t passes) {
+  for (int bit = 0; bit < 16; ++bit) {
+    put(vga, bit, 0, (passes >> bit) & 1 ? hostprobe::kBoxColour : 0);
+  }
+  vga.touch();
+}
+
 }  // namespace
 
 int dos_main(int argc, char* argv[]) {
@@ -96,7 +106,10 @@ int dos_main(int argc, char* argv[]) {
   mouse(7, 0, static_cast<uint16_t>(width - 1));
   mouse(8, 0, static_cast<uint16_t>(height - 1));
   int last_x = -1, last_y = -1, last_b = -1;
+  const bool counter = is(argc, argv, "counter");
+  uint32_t passes = 0;
   for (;;) {
+    if (counter) draw_counter(vga, ++passes);
     if (dos::kbhit()) {
       int k = dos::getch();
       if (k == 0) k = 255 + dos::getch();
