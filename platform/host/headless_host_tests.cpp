@@ -131,8 +131,8 @@ TEST(Headless, SixteenColourShotsHoldIndicesUpTo15) {
 
 TEST(Headless, AProgramThatDrawsOnEveryPassStillSettlesAtItsPolls) {
   // A heartbeat redrawn on every pass: each step must settle, and the script runs to its end.
-  auto run = probe("move 40 40\nwait 3\nkey t\nclick left 50 50\npixel 50 50\nshot c.png\n",
-                   {"counter"});
+  auto run =
+      probe("move 40 40\nwait 3\nkey t\nclick left 50 50\npixel 50 50\nshot c.png\n", {"counter"});
   ASSERT_EQ(run.exit_code, 3) << run.err;
   EXPECT_TRUE(run.has("pixel 50 50 " + std::to_string(hostprobe::kBoxColour)));
   EXPECT_EQ(run.trace.back(), "end of script");
