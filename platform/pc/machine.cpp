@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "platform/pc/dos_disk.h"
 
@@ -30,7 +33,6 @@ void bios_int08() {
 constexpr int kMaxTicksAtOnce = 4;
 constexpr uint64_t kRetraceUs = 1000;  // how long bit 3 of 3DAh stays set in each frame
 constexpr uint64_t kPortReadUs = 100;  // virtual time a 3DAh read takes, so spin loops end
-constexpr uint64_t kPresentEveryUs = 16000;
 
 uint64_t frame_of(uint64_t t_us) {
   return t_us * 60 / 1000000;
@@ -145,9 +147,17 @@ void Machine::safe_point() {
     Delivering d(delivering_);
     latch_retrace();
     deliver_ticks();
+    deliver_for_read();
     deliver_events(false);
   }
-  if (clock_.now_us() - last_present_us_ >= kPresentEveryUs) present_if_changed();
+  // A program busy drawing without polling or waiting is still seen now and then.
+  if (!picture_waiting()) return;
+  const uint64_t now = clock_.now_us();
+  if (unshown_since_us_ == kNever) {
+    unshown_since_us_ = now;
+  } else if (now - unshown_since_us_ >= kBusyPresentUs && now >= present_due_us()) {
+    present_if_changed();
+  }
 }
 
 void Machine::poll(bool found_input, bool mouse_read) {
@@ -157,8 +167,12 @@ void Machine::poll(bool found_input, bool mouse_read) {
   // What this poll delivers counts towards the next one: the program gets a pass to see it.
   activity_at_last_poll_ = activity;
   if (quiet) {
-    present_if_changed();
-    host_->idle(next_tick_us());
+    present_when_due();
+    host_->idle(idle_deadline_us());
+  } else {
+    // Flooded with input the program may never be quiet: its picture still goes out, a
+    // refresh later than a quiet one would.
+    present_when_due(host_->refresh_us());
   }
   // With interrupts off a waiting program still idles (and a test's budget still ends it),
   // but nothing reaches it.
@@ -166,9 +180,27 @@ void Machine::poll(bool found_input, bool mouse_read) {
   Delivering d(delivering_);
   latch_retrace();
   deliver_ticks();
+  deliver_for_read();
+  if (mouse_read) {
+    // The caller is about to act on the registers the read returned; a change delivered now
+    // would call the handler behind its back, and the caller would then overwrite what the
+    // handler set with the older state (a release lost: the button looks held for ever). So
+    // the read's delivery waits for the caller's next entry into the platform.
+    read_delivery_due_ = true;
+    delivered_for_poll_ = false;
+    return;
+  }
+  if (std::exchange(delivered_for_poll_, false)) return;
+  last_poll_delivered_ = deliver_events(true, true).any;
+}
+
+void Machine::deliver_for_read() {
+  if (!std::exchange(read_delivery_due_, false)) return;
   // A mouse read right after a poll that delivered reads that input first; a loop of nothing
   // but mouse reads still gets every other one.
-  last_poll_delivered_ = deliver_events(true, !mouse_read || !last_poll_delivered_);
+  const Delivered d = deliver_events(true, !last_poll_delivered_);
+  last_poll_delivered_ = d.any;
+  delivered_for_poll_ = d.poll_only;
 }
 
 void Machine::deliver_ticks() {
@@ -186,8 +218,8 @@ void Machine::deliver_ticks() {
   }
 }
 
-bool Machine::deliver_events(bool at_poll, bool held_move_ok) {
-  bool delivered = false;
+Machine::Delivered Machine::deliver_events(bool at_poll, bool held_move_ok) {
+  Delivered delivered;
   for (;;) {
     InputEvent e;
     bool held_move = false;
@@ -210,10 +242,13 @@ bool Machine::deliver_events(bool at_poll, bool held_move_ok) {
       }
     }
     ++activity_;
-    delivered = true;
+    delivered.any = true;
     deliver(e);
     // One button change, or one held move, per poll: the program sees each before the next.
-    if (e.kind == InputEvent::Kind::mouse_button || held_move) return true;
+    if (e.kind == InputEvent::Kind::mouse_button || held_move) {
+      delivered.poll_only = true;
+      return delivered;
+    }
   }
 }
 
@@ -248,13 +283,20 @@ void Machine::ctrl_break() {
 }
 
 void Machine::wait_ms(unsigned ms) {
-  clock_.wait_until(clock_.now_us() + uint64_t{ms} * 1000);
+  const uint64_t end = clock_.now_us() + uint64_t{ms} * 1000;
+  // A delay is a pause in which what was drawn is meant to be seen.
+  present_when_due();
+  if (picture_waiting() && present_due_us() < end) {
+    clock_.wait_until(present_due_us());
+    present_when_due();
+  }
+  clock_.wait_until(end);
 }
 
 void Machine::wait_retrace() {
   clock_.wait_until(frame_start_us(frame_of(clock_.now_us()) + 1));
   latch_retrace();
-  present_if_changed();
+  present_when_due();
   safe_point();
 }
 
@@ -277,15 +319,78 @@ uint64_t Machine::picture_key() const {
   return vga.generation + vga.dac.changes + mouse.cursor_generation();
 }
 
+bool Machine::picture_waiting() const {
+  return host_->shows_pictures() && picture_key() != presented_key_;
+}
+
+uint64_t Machine::present_due_us() const {
+  return presented_once_ ? last_present_us_ + host_->refresh_us() : 0;
+}
+
+uint64_t Machine::idle_deadline_us() const {
+  const uint64_t tick = next_tick_us();
+  return picture_waiting() ? std::min(tick, present_due_us()) : tick;
+}
+
+void Machine::present_when_due(uint64_t late_us) {
+  if (picture_waiting() && clock_.now_us() >= present_due_us() + late_us) present_if_changed();
+}
+
 void Machine::present_if_changed() {
+  if (!host_->shows_pictures()) return;
   const uint64_t key = picture_key();
   if (key == presented_key_) return;
   presented_key_ = key;
+  unshown_since_us_ = kNever;
   vga.compose(frame_);
   if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
   frame_.generation = key;
+  // A heartbeat that draws the same pixels again changes nothing on the screen.
+  if (!differs_from_shown()) return;
+  presented_once_ = true;
   last_present_us_ = clock_.now_us();
   host_->present(frame_);
+  std::swap(frame_, shown_);
+  have_shown_ = true;
+}
+
+bool Machine::differs_from_shown() {
+  Frame::Rect& d = frame_.dirty;
+  const int w = frame_.width, h = frame_.height;
+  if (!have_shown_ || shown_.width != w || shown_.height != h || shown_.colours != frame_.colours ||
+      shown_.rgb6 != frame_.rgb6 || shown_.index.size() != frame_.index.size()) {
+    d = {0, 0, w, h};
+    return true;
+  }
+  const uint8_t* now = frame_.index.data();
+  const uint8_t* was = shown_.index.data();
+  const auto row_differs = [&](int y) {
+    return std::memcmp(now + static_cast<size_t>(y) * w, was + static_cast<size_t>(y) * w,
+                       static_cast<size_t>(w)) != 0;
+  };
+  int top = 0;
+  while (top < h && !row_differs(top)) ++top;
+  if (top == h) return false;
+  int bottom = h - 1;
+  while (!row_differs(bottom)) --bottom;
+  int left = w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * w;
+    for (int x = 0; x < left; ++x) {
+      if (now[row + x] != was[row + x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = w - 1; x > right; --x) {
+      if (now[row + x] != was[row + x]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  d = {left, top, right - left + 1, bottom - top + 1};
+  return true;
 }
 
 void Machine::port_out(uint16_t port, uint8_t value) {

@@ -98,17 +98,29 @@ void Vga::compose(Frame& out) const {
   out.width = width;
   out.height = height;
   out.generation = generation + dac.changes;
-  out.index.assign(static_cast<size_t>(width) * height, 0);
+  // Every pixel is written below, so a frame of the same size is reused as it stands.
+  out.index.resize(static_cast<size_t>(width) * height);
   out.rgb6 = {};
   if (mode == VideoMode::modex) {
     out.colours = 256;
     out.rgb6 = dac.rgb6;
     const int row = row_bytes();
+    const int pan = pel_panning & 3;
     uint8_t* dst = out.index.data();
     for (int y = 0; y < height; ++y) {
       const unsigned base = start_address + static_cast<unsigned>(y * row);
-      for (int x = 0; x < width; ++x) {
-        const unsigned p = static_cast<unsigned>(x + pel_panning);
+      int x = 0;
+      // Four pixels from one byte of each plane; the panning rotates which plane comes first.
+      for (; x + 4 <= width; x += 4) {
+        const unsigned p = static_cast<unsigned>(x + pan);
+        const unsigned off = base + (p >> 2);
+        for (unsigned i = 0; i < 4; ++i) {
+          const unsigned q = (p & 3) + i;
+          *dst++ = plane[q & 3][(off + (q >> 2)) & 0xFFFF];
+        }
+      }
+      for (; x < width; ++x) {
+        const unsigned p = static_cast<unsigned>(x + pan);
         *dst++ = plane[p & 3][(base + (p >> 2)) & 0xFFFF];
       }
     }
@@ -136,6 +148,7 @@ void Vga::compose(Frame& out) const {
       }
     }
   } else {
+    std::fill(out.index.begin(), out.index.end(), uint8_t{0});
     out.colours = 16;  // text is shown on the terminal; the picture stays black
     for (int i = 0; i < 16; ++i)
       for (int c = 0; c < 3; ++c) out.rgb6[i * 3 + c] = dac.rgb6[attribute_palette[i] * 3u + c];
