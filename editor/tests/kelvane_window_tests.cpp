@@ -1,5 +1,5 @@
 // The editor as the README's run command starts it: from the run tree, in a real SDL window on
-// a private X server. What the window shows, captured with xwd, is the headless start-up
+// a private X server. What the window shows, read back from the X server, is the headless start-up
 // screen scaled by a whole factor, and closing the window ends the editor as F12 does.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@ namespace {
 
 TEST(KelvaneWindow, OpensItsMainScreenAndClosesLikeF12) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
 
   const auto headless = e2e::run(KELVANE, "shot a.png\n");
   ASSERT_EQ(headless.exit_code, 3) << headless.err;

@@ -8,7 +8,6 @@
 
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace e2e {
 
@@ -39,7 +38,7 @@ WindowRun show_and_close(const std::string& program, const std::string& title,
   // The window takes a moment to open and draw: capture until it shows the picture.
   const auto deadline = std::chrono::steady_clock::now() + 15s;
   while (run.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
-    const auto shown = capture_window(xvfb->display(), title, run.dir + "/window.xwd");
+    const auto shown = x.capture(title);
     run.mismatches = scaled_mismatches(shown, expected);
     if (run.mismatches != 0) std::this_thread::sleep_for(100ms);
   }

@@ -13,7 +13,7 @@ struct WindowRun {
   std::string error;             // why the run could not be made (no X server...), or empty
   int mismatches = -1;           // pixels of the last capture that differ from the shot
   std::optional<int> exit_code;  // after the close; none when the program did not end
-  std::string dir;               // the run's folder (X server files, xwd captures)
+  std::string dir;               // the run's folder (the X server's files)
 };
 
 WindowRun show_and_close(const std::string& program, const std::string& title,

@@ -1,8 +1,8 @@
 #pragma once
-// Reads the X Window Dump files that `xwd` writes (ZPixmap, 24 or 32 bits a pixel), so that the
-// window test can compare what a window showed with the headless host's shot.
+// What a window showed, read back from the X server (XClient::capture), and how it compares
+// with a headless shot.
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace e2e {
@@ -12,14 +12,6 @@ struct RgbImage {
   std::vector<uint32_t> rgb;  // 0xRRGGBB per pixel, row by row
   uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
-
-// Throws std::runtime_error on a file it cannot read.
-RgbImage read_xwd(const std::string& path);
-
-// The window of this title on the X display, captured with xwd into `file`; an empty image
-// when there is no such window (yet).
-RgbImage capture_window(const std::string& display, const std::string& title,
-                        const std::string& file);
 
 struct Image;
 struct Mismatch {
