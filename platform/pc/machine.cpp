@@ -342,16 +342,103 @@ void Machine::present_if_changed() {
   if (key == presented_key_) return;
   presented_key_ = key;
   unshown_since_us_ = kNever;
+  if (same_modex_layout()) {
+    // Only the rectangle that changed in video memory is composed, into the frame as shown.
+    Frame::Rect r;
+    if (!changed_in_memory(r)) return;  // a heartbeat drawing the same pixels again
+    vga.compose_modex(shown_, r.x, r.y, r.w, r.h);
+    keep_shown_memory(r.y, r.y + r.h);
+    shown_.dirty = r;
+    shown_.generation = key;
+    presented_once_ = true;
+    last_present_us_ = clock_.now_us();
+    host_->present(shown_);
+    return;
+  }
   vga.compose(frame_);
   if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
   frame_.generation = key;
-  // A heartbeat that draws the same pixels again changes nothing on the screen.
-  if (!differs_from_shown()) return;
-  presented_once_ = true;
-  last_present_us_ = clock_.now_us();
-  host_->present(frame_);
-  std::swap(frame_, shown_);
-  have_shown_ = true;
+  const bool differs = differs_from_shown();
+  shown_modex_ = false;
+  if (differs) {
+    presented_once_ = true;
+    last_present_us_ = clock_.now_us();
+    host_->present(frame_);
+    std::swap(frame_, shown_);
+    have_shown_ = true;
+  }
+  if (vga.mode == VideoMode::modex && have_shown_) {
+    shown_layout_ = {vga.width, vga.height, vga.row_bytes(), vga.start_address,
+                     vga.pel_panning & 3u};
+    keep_shown_memory(0, vga.height);
+    shown_modex_ = true;
+  }
+}
+
+bool Machine::same_modex_layout() const {
+  return shown_modex_ && have_shown_ && vga.mode == VideoMode::modex && shown_.colours == 256 &&
+         shown_.rgb6 == vga.dac.rgb6 &&
+         shown_layout_ == Layout{vga.width, vga.height, vga.row_bytes(), vga.start_address,
+                                 vga.pel_panning & 3u};
+}
+
+bool Machine::changed_in_memory(Frame::Rect& r) const {
+  const Layout& l = shown_layout_;
+  const unsigned n = (static_cast<unsigned>(l.width) + l.pan + 3) / 4;  // bytes a row a plane
+  unsigned lo = n, hi = 0;
+  int top = -1, bottom = -1;
+  for (int y = 0; y < l.height; ++y) {
+    const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
+    bool row_changed = false;
+    for (int p = 0; p < 4; ++p) {
+      const uint8_t* now = vga.plane[p].data();
+      const uint8_t* was = &shown_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      if (base + n <= Vga::plane_bytes && std::memcmp(now + base, was + base, n) == 0) continue;
+      for (unsigned i = 0; i < std::min(lo, n); ++i) {
+        const unsigned at = (base + i) & 0xFFFF;
+        if (now[at] != was[at]) {
+          lo = i;
+          row_changed = true;
+          break;
+        }
+      }
+      for (unsigned i = n; i-- > hi;) {
+        const unsigned at = (base + i) & 0xFFFF;
+        if (now[at] != was[at]) {
+          hi = i;
+          row_changed = true;
+          break;
+        }
+      }
+      // A change inside the columns already found still marks the row.
+      for (unsigned i = lo; !row_changed && i <= hi && i < n; ++i) {
+        const unsigned at = (base + i) & 0xFFFF;
+        row_changed = now[at] != was[at];
+      }
+    }
+    if (!row_changed) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return false;
+  const int x0 = std::max(0, static_cast<int>(4 * lo) - static_cast<int>(l.pan));
+  const int x1 = std::min(l.width - 1, static_cast<int>(4 * hi + 3) - static_cast<int>(l.pan));
+  if (x1 < x0) return false;
+  r = {x0, top, x1 - x0 + 1, bottom - top + 1};
+  return true;
+}
+
+void Machine::keep_shown_memory(int y0, int y1) {
+  shown_planes_.resize(size_t{4} * Vga::plane_bytes);
+  const Layout& l = shown_layout_;
+  const unsigned n = (static_cast<unsigned>(l.width) + l.pan + 3) / 4;
+  for (int y = y0; y < y1; ++y) {
+    const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
+    for (int p = 0; p < 4; ++p) {
+      uint8_t* was = &shown_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      for (unsigned i = 0; i < n; ++i) was[(base + i) & 0xFFFF] = vga.plane[p][(base + i) & 0xFFFF];
+    }
+  }
 }
 
 bool Machine::differs_from_shown() {

@@ -140,6 +140,11 @@ class Machine {
   uint64_t present_due_us() const;
   uint64_t idle_deadline_us() const;
   bool differs_from_shown();  // sets frame_.dirty against shown_
+  // Mode X, laid out and coloured as when last presented: what changed in the visible part of
+  // video memory since, as a rectangle of the picture; false when nothing did.
+  bool same_modex_layout() const;
+  bool changed_in_memory(Frame::Rect& r) const;
+  void keep_shown_memory(int y0, int y1);  // the visible bytes of these rows, as presented
 
   Host* host_;
   Clock clock_;
@@ -163,6 +168,16 @@ class Machine {
   Frame frame_;                         // composed
   Frame shown_;                         // the last one presented
   bool have_shown_ = false;
+  // Mode X: the planes as last presented (only the visible bytes are kept up to date), and the
+  // layout they were shown with, so that a present composes only what changed.
+  std::vector<uint8_t> shown_planes_;
+  struct Layout {
+    int width = 0, height = 0, row_bytes = 0;
+    unsigned start = 0, pan = 0;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout shown_layout_;
+  bool shown_modex_ = false;
 };
 
 }  // namespace pc

@@ -511,8 +511,10 @@ TEST(Presents, OnlyWhatChangedAndNeverTheSamePictureTwice) {
   m.machine().clock().advance_to(m.machine().now_us() + 20'000);
   dos::kbhit();
   ASSERT_EQ(m.host.presents, 2);
+  // The rows exactly; the columns to the plane bytes that hold them (four pixels each).
   const pc::Frame::Rect d = m.host.last_frame.dirty;
-  EXPECT_EQ((std::vector<int>{d.x, d.y, d.w, d.h}), (std::vector<int>{5, 7, 5, 2}));
+  EXPECT_EQ((std::vector<int>{d.y, d.h}), (std::vector<int>{7, 2}));
+  EXPECT_EQ((std::vector<int>{d.x / 4, (d.x + d.w - 1) / 4}), (std::vector<int>{5 / 4, 9 / 4}));
   EXPECT_EQ(m.host.last_frame.index[8 * 320 + 9], 3);
 }
 

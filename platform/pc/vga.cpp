@@ -104,26 +104,7 @@ void Vga::compose(Frame& out) const {
   if (mode == VideoMode::modex) {
     out.colours = 256;
     out.rgb6 = dac.rgb6;
-    const int row = row_bytes();
-    const int pan = pel_panning & 3;
-    uint8_t* dst = out.index.data();
-    for (int y = 0; y < height; ++y) {
-      const unsigned base = start_address + static_cast<unsigned>(y * row);
-      int x = 0;
-      // Four pixels from one byte of each plane; the panning rotates which plane comes first.
-      for (; x + 4 <= width; x += 4) {
-        const unsigned p = static_cast<unsigned>(x + pan);
-        const unsigned off = base + (p >> 2);
-        for (unsigned i = 0; i < 4; ++i) {
-          const unsigned q = (p & 3) + i;
-          *dst++ = plane[q & 3][(off + (q >> 2)) & 0xFFFF];
-        }
-      }
-      for (; x < width; ++x) {
-        const unsigned p = static_cast<unsigned>(x + pan);
-        *dst++ = plane[p & 3][(base + (p >> 2)) & 0xFFFF];
-      }
-    }
+    compose_modex(out, 0, 0, width, height);
   } else if (mode == VideoMode::vga16) {
     out.colours = 16;
     for (int i = 0; i < 16; ++i)
@@ -152,6 +133,32 @@ void Vga::compose(Frame& out) const {
     out.colours = 16;  // text is shown on the terminal; the picture stays black
     for (int i = 0; i < 16; ++i)
       for (int c = 0; c < 3; ++c) out.rgb6[i * 3 + c] = dac.rgb6[attribute_palette[i] * 3u + c];
+  }
+}
+
+void Vga::compose_modex(Frame& out, int x0, int y0, int w, int h) const {
+  const int row = row_bytes();
+  const int pan = pel_panning & 3;
+  for (int y = y0; y < y0 + h; ++y) {
+    const unsigned base = start_address + static_cast<unsigned>(y * row);
+    uint8_t* dst = &out.index[static_cast<size_t>(y) * out.width + x0];
+    int x = x0;
+    // Four pixels from one byte of each plane; the panning rotates which plane comes first.
+    if (pan == 0) {
+      for (; x < x0 + w && (x & 3); ++x) *dst++ = plane[x & 3][(base + (x >> 2)) & 0xFFFF];
+      for (; x + 4 <= x0 + w; x += 4) {
+        const unsigned off = (base + (x >> 2)) & 0xFFFF;
+        dst[0] = plane[0][off];
+        dst[1] = plane[1][off];
+        dst[2] = plane[2][off];
+        dst[3] = plane[3][off];
+        dst += 4;
+      }
+    }
+    for (; x < x0 + w; ++x) {
+      const unsigned p = static_cast<unsigned>(x + pan);
+      *dst++ = plane[p & 3][(base + (p >> 2)) & 0xFFFF];
+    }
   }
 }
 

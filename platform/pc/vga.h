@@ -77,6 +77,8 @@ class Vga {
   void touch() { ++generation; }  // the picture may have changed
   uint64_t generation = 1;
   void compose(Frame& out) const;  // the visible picture as the monitor shows it
+  // Mode X only: the pixels of one rectangle of the visible picture into a frame of its size.
+  void compose_modex(Frame& out, int x0, int y0, int w, int h) const;
 
   // Port 3C0h register 13h holds the card's panning value: in Mode X two per pixel, as on the
   // real card; CRTC register 13h (offset) sets the logical width. The machine keeps
