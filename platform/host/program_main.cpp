@@ -81,12 +81,7 @@ int main(int argc, char** argv) {
                    renderer_env);
       return 2;
     }
-    std::string error;
-    window = pc::make_sdl_host(name, *renderer, error).release();
-    if (!window) {
-      std::fprintf(stderr, "%s: cannot open a display: %s\n", name.c_str(), error.c_str());
-      return 1;
-    }
+    window = pc::make_sdl_host(name, *renderer).release();
     host = window;
 #else
     std::fprintf(stderr, "%s: this build has no window; run it with PC_HOST=headless\n",

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -33,6 +32,8 @@ enum Work : unsigned {
 };
 
 constexpr int kSampleRate = 48000;
+// How long before the next picture can go out the input is read, for the program to act on it.
+constexpr auto kInputLead = std::chrono::milliseconds(4);
 constexpr int16_t kAmplitude = 3000;
 
 uint64_t steady_us() {
@@ -155,7 +156,7 @@ void choose_drivers() {
 }
 
 // Why SDL could not open a display, in the user's terms.
-std::string no_display(const char* sdl_error) {
+std::string display_missing(const char* sdl_error) {
   if (!has_env("SDL_VIDEODRIVER") && !has_env("DISPLAY") && !has_env("WAYLAND_DISPLAY"))
     return "none is set (DISPLAY and WAYLAND_DISPLAY are empty)";
   return sdl_error;
@@ -216,6 +217,7 @@ struct SdlHost::Impl {
   // The window shows only once it has a picture: never a black or half-drawn start.
   bool graphics = false, child = false, have_picture = false;
   int close_requests = 0;
+  std::optional<std::chrono::steady_clock::time_point> drawn_at;  // a picture went out
   bool swallow_text = false;
   SDL_AudioDeviceID audio = 0;
   bool audio_failed = false;
@@ -225,7 +227,8 @@ struct SdlHost::Impl {
   unsigned heard_serial = 0, played = 0;  // audio thread
 
   void notify(unsigned what);
-  void run(std::promise<std::string>& started);
+  void run();
+  [[noreturn]] void no_display(const std::string& why);
   bool handle(const SDL_Event& e);
   bool do_work(unsigned what);
   void show_or_hide();
@@ -233,6 +236,7 @@ struct SdlHost::Impl {
   void take_picture(Frame::Rect& dirty);
   void fit_picture();
   void draw(Frame::Rect dirty = {});
+  bool nap();
   void set_speaker();
   void post(const InputEvent& e);
   void post_key(std::string name);
@@ -263,7 +267,14 @@ void SdlHost::Impl::notify(unsigned what) {
   }
 }
 
-void SdlHost::Impl::run(std::promise<std::string>& started) {
+// The display is opened while the program starts up, so that neither waits for the other; when
+// none can be opened the program ends at once with the reason, whatever it was doing.
+void SdlHost::Impl::no_display(const std::string& why) {
+  std::fprintf(stderr, "%s: cannot open a display: %s\n", title.c_str(), why.c_str());
+  end(1);
+}
+
+void SdlHost::Impl::run() {
   // Ctrl+C in the terminal and a test's SIGTERM end the program as they always do.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -273,20 +284,14 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
   if (renderer == Renderer::software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   choose_drivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    started.set_value(no_display(SDL_GetError()));
-    return;
+    no_display(display_missing(SDL_GetError()));
   }
-  if (std::string why = invisible_driver(); !why.empty()) {
-    SDL_Quit();
-    started.set_value(why);
-    return;
-  }
+  if (std::string why = invisible_driver(); !why.empty()) no_display(why);
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.refresh_rate > 0) {
     refresh_us = 1000000 / static_cast<uint64_t>(desktop.refresh_rate);
   }
   wake_event = SDL_RegisterEvents(1);
-  started.set_value({});
 
   for (;;) {
     unsigned what = 0;
@@ -306,6 +311,7 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
     if (what && !do_work(what)) return;
     close_audio_if_due();
     if (what || !window_visible) continue;  // look at the window's state before sleeping
+    if (nap()) continue;
 
     SDL_Event e;
     int got = 0;
@@ -321,6 +327,18 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
     while (SDL_PollEvent(&e)) redraw |= handle(e);
     if (redraw) draw();
   }
+}
+
+// Right after a picture went out, what input changes can show only with the next one, a
+// refresh later: the window's events wait in the X connection until shortly before it and are
+// read in one go, instead of waking this thread (and the program) for each of a fast mouse's
+// thousand a second. Work from the program ends the nap at once. True when there was work.
+bool SdlHost::Impl::nap() {
+  if (!drawn_at) return false;
+  const auto until = *drawn_at + std::chrono::microseconds(refresh_us.load()) - kInputLead;
+  drawn_at.reset();
+  std::unique_lock lock(mutex);
+  return work_cv.wait_until(lock, until, [&] { return work != 0; });
 }
 
 void SdlHost::Impl::close_audio_if_due() {
@@ -443,7 +461,13 @@ void SdlHost::Impl::fit_picture() {
 void SdlHost::Impl::draw(Frame::Rect dirty) {
   if (!window_shown || !have_picture) return;
   screen.draw(shown, dirty);
-  if (latency_log) std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
+  drawn_at = std::chrono::steady_clock::now();
+  if (latency_log) {
+    // Written out with each present, not with each of a fast mouse's events, so that the
+    // benchmark does not measure its own log.
+    std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
+    std::fflush(latency_log);
+  }
 }
 
 void SdlHost::Impl::audio_callback(void* self, Uint8* stream, int len) {
@@ -739,24 +763,16 @@ void SdlHost::idle(uint64_t deadline_us) {
   impl_->woken_by_input = m->now_us() < deadline_us;
 }
 
-std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer,
-                                       std::string& error) {
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer) {
   std::unique_ptr<SdlHost> host(new SdlHost());
   SdlHost::Impl& impl = *host->impl_;
   impl.title = title;
   impl.renderer = renderer;
   if (const char* log = std::getenv("PC_LATENCY_LOG"); log && *log) {
     impl.latency_log = std::fopen(log, "w");
-    if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOLBF, 0);
+    if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOFBF, 1 << 16);
   }
-  std::promise<std::string> started;
-  auto result = started.get_future();
-  impl.thread = std::thread([&impl, &started] { impl.run(started); });
-  error = result.get();
-  if (!error.empty()) {
-    impl.thread.join();
-    return nullptr;
-  }
+  impl.thread = std::thread([&impl] { impl.run(); });
   g_running = &impl;
   std::atexit(stop_at_exit);
   return host;

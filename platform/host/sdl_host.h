@@ -40,14 +40,14 @@ class SdlHost : public Host {
   struct Impl;
 
  private:
-  friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, Renderer, std::string&);
+  friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, Renderer);
   SdlHost();
   std::unique_ptr<Impl> impl_;
 };
 
-// Opens the display (not yet the window) on the host thread; null and `error` when it cannot,
-// which includes SDL finding only a driver that shows nothing.
-std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer,
-                                       std::string& error);
+// Starts the host thread, which opens the display (not yet the window) while the program starts
+// up. When it cannot, which includes SDL finding only a driver that shows nothing, it says
+// "TITLE: cannot open a display: WHY" on standard error and ends the process with exit code 1.
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer);
 
 }  // namespace pc

@@ -77,6 +77,7 @@ Machine::Machine(Host& host)
   retrace_frame_ = frame_of(clock_.now_us());
   vga.on_mode_changed = [this](VideoMode m) {
     trace.line("mode %d", static_cast<int>(m));
+    first_picture_waits_ = true;
     switch (m) {
       case VideoMode::vga16:
         mouse.mode_changed(640, 480);
@@ -166,9 +167,13 @@ void Machine::poll(bool found_input, bool mouse_read) {
   const bool quiet = !found_input && activity == activity_at_last_poll_;
   // What this poll delivers counts towards the next one: the program gets a pass to see it.
   activity_at_last_poll_ = activity;
+  quiet_in_row_ = quiet ? quiet_in_row_ + 1 : 0;
   if (quiet) {
-    present_when_due();
-    host_->idle(idle_deadline_us());
+    // A new mode's screen is whole when the program has settled as the headless host counts
+    // it, two quiet polls in a row: after the first it goes on at once, without sleeping.
+    const bool settling = first_picture_waits_ && quiet_in_row_ < 2 && picture_waiting();
+    if (!settling) present_when_due(0, Point::quiet_poll);
+    host_->idle(settling ? clock_.now_us() : idle_deadline_us());
   } else {
     // Flooded with input the program may never be quiet: its picture still goes out, a
     // refresh later than a quiet one would.
@@ -332,7 +337,11 @@ uint64_t Machine::idle_deadline_us() const {
   return picture_waiting() ? std::min(tick, present_due_us()) : tick;
 }
 
-void Machine::present_when_due(uint64_t late_us) {
+void Machine::present_when_due(uint64_t late_us, Point point) {
+  // A new mode's first picture waits for the program to look for input: its screen is drawn
+  // by then, where a delay or a retrace wait on the way (a palette loaded in steps) would show
+  // it half done.
+  if (first_picture_waits_ && point != Point::quiet_poll) return;
   if (picture_waiting() && clock_.now_us() >= present_due_us() + late_us) present_if_changed();
 }
 
@@ -341,6 +350,7 @@ void Machine::present_if_changed() {
   const uint64_t key = picture_key();
   if (key == presented_key_) return;
   presented_key_ = key;
+  first_picture_waits_ = false;
   unshown_since_us_ = kNever;
   if (same_modex_layout()) {
     // Only the rectangle that changed in video memory is composed, into the frame as shown.

@@ -25,10 +25,11 @@
 // Presents: the picture goes to the host when the program's drawing is whole, at a quiet poll,
 // a delay or a retrace wait, at most once every Host::refresh_us(); a change that comes sooner
 // waits for the next such point after the interval, so the last input's effect is always in
-// the last present. A program flooded with input presents at its busy polls a refresh later,
-// and one that draws without ever polling or waiting is shown every kBusyPresentUs. A frame
-// identical to the last one presented is not presented again, and a host that shows no
-// pictures (headless) never gets one composed.
+// the last present. The first picture of a mode waits until the program has settled (two
+// quiet polls in a row, as the headless host counts it): its screen is whole by then. A program
+// flooded with input presents at its busy polls a refresh later, and one that draws without ever
+// polling or waiting is shown every kBusyPresentUs. A frame identical to the last one presented is
+// not presented again, and a host that shows no pictures (headless) never gets one composed.
 //
 // Exit: every normal end of the process writes "exit CODE" to the trace, unless trace_exit was
 // cleared; end_process() ends it without a word (the headless host's own ends).
@@ -109,7 +110,7 @@ class Machine {
   // presented.
   void present_if_changed();
   // A program that draws without polling or waiting is still shown this often.
-  static constexpr uint64_t kBusyPresentUs = 100000;
+  static constexpr uint64_t kBusyPresentUs = 250000;
 
   // The ports of every device (outportb/inportb without the safe point).
   void port_out(uint16_t port, uint8_t value);
@@ -136,7 +137,8 @@ class Machine {
   uint64_t picture_key() const;
   bool picture_waiting() const;  // a host shows pictures and this one has not been presented
   // Presents a waiting picture once `late_us` past the refresh interval since the last one.
-  void present_when_due(uint64_t late_us = 0);
+  enum class Point { quiet_poll, other };
+  void present_when_due(uint64_t late_us = 0, Point point = Point::other);
   uint64_t present_due_us() const;
   uint64_t idle_deadline_us() const;
   bool differs_from_shown();  // sets frame_.dirty against shown_
@@ -168,6 +170,8 @@ class Machine {
   Frame frame_;                         // composed
   Frame shown_;                         // the last one presented
   bool have_shown_ = false;
+  bool first_picture_waits_ = true;  // a mode was set and nothing of it presented yet
+  int quiet_in_row_ = 0;
   // Mode X: the planes as last presented (only the visible bytes are kept up to date), and the
   // layout they were shown with, so that a present composes only what changed.
   std::vector<uint8_t> shown_planes_;

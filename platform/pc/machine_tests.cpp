@@ -182,6 +182,9 @@ TEST(QuietRule, QuietPollPresentsTheChangedPictureBeforeIdling) {
   dos::kbhit();
   dos::kbhit();
   ASSERT_EQ(m.host.idle_calls, 1);
+  EXPECT_EQ(m.host.presents, 0) << "a new mode's first picture waits for a second quiet pass";
+  dos::kbhit();
+  ASSERT_EQ(m.host.idle_calls, 2);
   const int presents = m.host.presents;
   EXPECT_GE(presents, 1);
   EXPECT_EQ(m.host.last_frame.width, 320);
@@ -494,8 +497,7 @@ TEST(Presents, OnlyWhatChangedAndNeverTheSamePictureTwice) {
   TestMachine m;
   auto& vga = m.machine().vga;
   vga.set_mode(pc::VideoMode::modex, 320);
-  dos::kbhit();
-  dos::kbhit();
+  for (int i = 0; i < 3; ++i) dos::kbhit();
   ASSERT_EQ(m.host.presents, 1);
   EXPECT_EQ(m.host.last_frame.dirty.w, 320);
   EXPECT_EQ(m.host.last_frame.dirty.h, 240);
@@ -521,23 +523,36 @@ TEST(Presents, OnlyWhatChangedAndNeverTheSamePictureTwice) {
 TEST(Presents, WhenTheDrawingIsWholeNotHalfWayThrough) {
   TestMachine m;
   pc::Machine& mc = m.machine();
-  mc.vga.set_mode(pc::VideoMode::modex, 320);
-  // Drawing through many platform calls shows nothing until the program waits or polls.
-  for (int x = 0; x < 50; ++x) {
+  const auto draw = [&](int x) {
     mc.vga.set_modex_pixel(x, 0, 0, 2);
     mc.vga.touch();
+  };
+  const auto a_refresh_later = [&] { mc.clock().advance_to(mc.now_us() + m.host.refresh_us()); };
+  mc.vga.set_mode(pc::VideoMode::modex, 320);
+  // Drawing through many platform calls, a pause and a retrace wait (a palette loaded in
+  // steps) show nothing of a new mode until the program looks for input.
+  for (int x = 0; x < 50; ++x) {
+    draw(x);
     mc.safe_point();
   }
+  dos::delay(20);
+  mc.wait_retrace();
   EXPECT_EQ(m.host.presents, 0);
-  dos::delay(1);  // a pause in which the drawing is meant to be seen
+  dos::kbhit();
+  dos::kbhit();
+  dos::kbhit();
   EXPECT_EQ(m.host.presents, 1);
+  // From then on a pause in which the drawing is meant to be seen shows it.
+  draw(55);
+  a_refresh_later();
+  dos::delay(1);
+  EXPECT_EQ(m.host.presents, 2);
   // One that never polls nor waits is still shown, every kBusyPresentUs.
-  mc.vga.set_modex_pixel(60, 0, 0, 2);
-  mc.vga.touch();
+  draw(60);
   mc.safe_point();
   mc.clock().advance_to(mc.now_us() + pc::Machine::kBusyPresentUs);
   mc.safe_point();
-  EXPECT_EQ(m.host.presents, 2);
+  EXPECT_EQ(m.host.presents, 3);
 }
 
 TEST(Presents, AHostThatShowsNothingGetsNoPicture) {

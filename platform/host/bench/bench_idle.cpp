@@ -15,8 +15,8 @@
 // refresh and the present.
 // Hover: the pointer moves one picture pixel at a time round a rectangle over the picture, at
 // 1000 Hz and at 125 Hz for 3 s each: presents per second (goal: at most the refresh rate),
-// processor time (goal: at most 10% of one core at 1000 Hz) and the wait from each event to the
-// next present.
+// processor time (goal: at most 10% of one core at 1000 Hz) and the wait from each move sent
+// to the next present.
 //
 // The figures need a program that redraws when the mouse moves and is otherwise still, as the
 // probe (a box at the mouse) or a toolkit program with its cursor.
@@ -56,13 +56,12 @@ Stats stats(std::vector<double> ms) {
   return s;
 }
 
-// The wait from each event in [from, to) to the first present after it.
-Stats event_to_present(const e2e::LatencyLog& log, uint64_t from, uint64_t to) {
+// The wait from each time to the first present after it.
+Stats to_next_present(const std::vector<uint64_t>& times, const std::vector<uint64_t>& presents) {
   std::vector<double> ms;
-  for (uint64_t e : log.events) {
-    if (e < from || e >= to) continue;
-    auto p = std::lower_bound(log.presents.begin(), log.presents.end(), e);
-    if (p != log.presents.end()) ms.push_back(static_cast<double>(*p - e) / 1000.0);
+  for (uint64_t t : times) {
+    auto p = std::lower_bound(presents.begin(), presents.end(), t);
+    if (p != presents.end()) ms.push_back(static_cast<double>(*p - t) / 1000.0);
   }
   return stats(ms);
 }
@@ -146,10 +145,12 @@ void Hover(e2e::XClient& x, unsigned long window, int w, int h, std::chrono::mic
   const uint64_t t0 = steady_now_us();
   auto next = Clock::now();
   const auto end = next + 3s;
+  std::vector<uint64_t> sent;
   for (size_t i = 0; next < end; ++i) {
     next += pace;
     std::this_thread::sleep_until(next);
     const auto [px, py] = path[i % path.size()];
+    sent.push_back(steady_now_us());
     x.warp(window, ox + px * scale + scale / 2, oy + py * scale + scale / 2);
   }
   const uint64_t t1 = steady_now_us();
@@ -157,10 +158,10 @@ void Hover(e2e::XClient& x, unsigned long window, int w, int h, std::chrono::mic
   std::this_thread::sleep_for(100ms);
   const e2e::LatencyLog log = e2e::read_latency_log(log_path);
   const double seconds = static_cast<double>(t1 - t0) / 1e6;
-  const Stats wait = event_to_present(log, t0, t1);
+  const Stats wait = to_next_present(sent, log.presents);
   std::printf(
       "hover at %.0f Hz: %.1f presents a second (refresh %.0f Hz), %.1f%% of one core, %zu "
-      "events received; event to next present median %.2f ms, worst %.2f ms\n",
+      "events received; move sent to the next present median %.2f ms, worst %.2f ms\n",
       1e6 / static_cast<double>(pace.count()),
       static_cast<double>(count_in(log.presents, t0, t1)) / seconds, refresh_hz,
       (cpu1 - cpu0) / seconds * 100.0, count_in(log.events, t0, t1), wait.median_ms, wait.worst_ms);
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
   }
   std::this_thread::sleep_for(200ms);
   const e2e::LatencyLog moves = e2e::read_latency_log(log);
-  std::vector<double> event_ms;
+  std::vector<double> event_ms, warp_ms;
   for (size_t i = 0; i < warps.size(); ++i) {
     const uint64_t next_warp = i + 1 < warps.size() ? warps[i + 1] : ~uint64_t{0};
     auto e = std::lower_bound(moves.events.begin(), moves.events.end(), warps[i]);
@@ -236,12 +237,15 @@ int main(int argc, char** argv) {
     auto p = std::lower_bound(moves.presents.begin(), moves.presents.end(), *e);
     if (p == moves.presents.end() || *p >= next_warp) continue;
     event_ms.push_back(static_cast<double>(*p - *e) / 1000.0);
+    warp_ms.push_back(static_cast<double>(*p - warps[i]) / 1000.0);
   }
-  const Stats ev = stats(event_ms);
+  const Stats ev = stats(event_ms), wp = stats(warp_ms);
   std::printf(
       "latency, mouse event to present: median %.2f ms, worst %.2f ms (%zu of %zu moves)"
       "  goal: median <= 8.3 ms, worst <= 16.7 ms + the present\n",
       ev.median_ms, ev.worst_ms, ev.n, warps.size());
+  std::printf("latency, pointer warp to present: median %.2f ms, worst %.2f ms\n", wp.median_ms,
+              wp.worst_ms);
 
   const double refresh_hz = 60.0;  // what the X server reports (Xvfb: none, so 60)
   Hover(x, window, win_w, win_h, 1000us, child.pid(), log, refresh_hz);
