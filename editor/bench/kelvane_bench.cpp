@@ -152,6 +152,9 @@ void IdleAndWindowStroke(const std::string& program) {
     std::printf("window: kelvane's window did not appear (see %s)\n", dir.c_str());
     return;
   }
+  std::this_thread::sleep_for(500ms);
+  // Looked up again: SDL's GL renderer makes a new window in place of the first one.
+  window = x.find_window("kelvane");
   int w = 0, h = 0;
   x.size(window, w, h);
   const int scale = std::max(1, std::min(w / 320, h / 240));

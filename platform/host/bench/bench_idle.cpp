@@ -121,7 +121,9 @@ void StartUp(const Launch& launch, e2e::XClient& x) {
     failed += !done;
     half_drawn += seen_other;
     child.stop();
-    std::this_thread::sleep_for(200ms);
+    // The next start must not find this one's window.
+    for (auto until = Clock::now() + 5s; x.find_window(launch.title) && Clock::now() < until;)
+      std::this_thread::sleep_for(10ms);
   }
   const Stats s = stats(first_ms);
   std::printf(
@@ -196,7 +198,10 @@ int main(int argc, char** argv) {
 
   e2e::Child child(launch.program, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}},
                    launch.dir + "/out.txt", launch.dir + "/err.txt");
-  const unsigned long window = wait_for_window(x, launch.title);
+  unsigned long window = wait_for_window(x, launch.title);
+  std::this_thread::sleep_for(1500ms);  // start-up done, the program waits in its loop
+  // Looked up again: SDL's GL renderer makes a new window in place of the first one.
+  window = x.find_window(launch.title);
   if (!child.started() || !window) {
     std::fprintf(stderr, "bench_idle: no window titled %s appeared (see %s)\n",
                  launch.title.c_str(), launch.dir.c_str());
@@ -204,7 +209,6 @@ int main(int argc, char** argv) {
   }
   int win_w = 0, win_h = 0;
   x.size(window, win_w, win_h);
-  std::this_thread::sleep_for(1500ms);  // start-up done, the program waits in its loop
   std::printf("window %dx%d: resident %.1f MiB (peak %.1f MiB), GL stack %s  goal <= 40 MiB\n",
               win_w, win_h, static_cast<double>(e2e::status_kib(child.pid(), "VmRSS")) / 1024.0,
               static_cast<double>(e2e::status_kib(child.pid(), "VmHWM")) / 1024.0,
@@ -251,7 +255,11 @@ int main(int argc, char** argv) {
   Hover(x, window, win_w, win_h, 1000us, child.pid(), log, refresh_hz);
   Hover(x, window, win_w, win_h, 8000us, child.pid(), log, refresh_hz);
   child.stop();
+  if (ev.n == 0) {
+    std::printf("no move reached the window: see %s\n", launch.dir.c_str());
+    return 1;
+  }
   std::error_code ec;
   std::filesystem::remove_all(launch.dir, ec);
-  return ev.n == 0 ? 1 : 0;
+  return 0;
 }
