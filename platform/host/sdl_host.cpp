@@ -218,6 +218,7 @@ struct SdlHost::Impl {
   bool graphics = false, child = false, have_picture = false;
   int close_requests = 0;
   std::optional<std::chrono::steady_clock::time_point> drawn_at;  // a picture went out
+  std::optional<std::chrono::steady_clock::time_point> input_at;  // the last input came
   bool swallow_text = false;
   SDL_AudioDeviceID audio = 0;
   bool audio_failed = false;
@@ -323,6 +324,7 @@ void SdlHost::Impl::run() {
       got = SDL_WaitEvent(&e);
     }
     if (!got) continue;
+    if (e.type != wake_event) input_at = std::chrono::steady_clock::now();
     bool redraw = handle(e);
     while (SDL_PollEvent(&e)) redraw |= handle(e);
     if (redraw) draw();
@@ -335,8 +337,13 @@ void SdlHost::Impl::run() {
 // thousand a second. Work from the program ends the nap at once. True when there was work.
 bool SdlHost::Impl::nap() {
   if (!drawn_at) return false;
-  const auto until = *drawn_at + std::chrono::microseconds(refresh_us.load()) - kInputLead;
+  const auto refresh = std::chrono::microseconds(refresh_us.load());
+  const auto until = *drawn_at + refresh - kInputLead;
+  // Only while input streams in: a picture that changed by itself (a heartbeat) is followed
+  // by no events worth waiting for, and the nap would only cost a wake-up.
+  const bool streaming = input_at && *drawn_at - *input_at < refresh;
   drawn_at.reset();
+  if (!streaming) return false;
   std::unique_lock lock(mutex);
   return work_cv.wait_until(lock, until, [&] { return work != 0; });
 }
