@@ -3,6 +3,8 @@
 # with its arguments):  scripts/run.sh [PROGRAM [ARGS...]]
 # The program starts in the directory you call this from, as a DOS program starts in the
 # current directory: the editor's DOS shell opens there, dorvick reads and writes there.
+# design reads quennet.ini there for the directory of its graphics driver; where there is none,
+# it starts in its own folder of the run tree, beside the driver EGAVGA.BGI.
 set -euo pipefail
 here="$PWD"
 cd "$(dirname "$0")/.."
@@ -19,4 +21,7 @@ if [ ! -x "$exe" ]; then
   exit 1
 fi
 cd "$here"
+if [ "$prog" = design ] && ! compgen -G "[qQ][uU][eE][nN][nN][eE][tT].[iI][nN][iI]" >/dev/null; then
+  cd "$(dirname "$exe")"
+fi
 exec "$exe" "$@"
