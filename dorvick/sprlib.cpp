@@ -5,9 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "toolkit/tempfile.h"
 #include "platform/pc/dos.h"
 #include "toolkit/fileutil.h"
+#include "toolkit/tempfile.h"
 
 namespace {
 

@@ -15,14 +15,11 @@
 #include <vector>
 
 #include "assets/editor/icons/icon_art.h"
-
-#ifdef ICONS_WITH_WRITER
 #include "editor/sprites/sprlist.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/modex/modex.h"
 #include "platform/pc/dos_disk.h"
 #include "platform/pc/testing/test_machine.h"
-#endif
 
 namespace {
 
@@ -192,8 +189,6 @@ TEST(IconArt, PbmIsPlanar) {
   }
 }
 
-#ifdef ICONS_WITH_WRITER
-
 std::string RunTool() {
   const char* tree = std::getenv("RUN_TREE");
   return std::string(tree ? tree : "") + "/tool";
@@ -283,7 +278,5 @@ TEST(IconCompile, RefusesFaultyArtAndWritesNothing) {
     std::filesystem::remove_all(dir);
   }
 }
-
-#endif  // ICONS_WITH_WRITER
 
 }  // namespace
