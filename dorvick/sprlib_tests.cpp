@@ -330,8 +330,10 @@ TEST_F(SprLib, ReadLibReportsBadFilesAndKeepsTheRecordsBefore) {
       {"fewer records than counted", slb::Lib(3, a + b), 2, "2 3 unmatched counts.\n", "A,B"},
       {"more records than counted", slb::Lib(1, a + b), 1, "", "A"},
       {"negative count", slb::Lib(-1, a), 0, "0 -1 unmatched counts.\n", ""},
-      {"size of no bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b'), 9)), -1,
+      {"size short of its bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b'), 9)), -1,
        "Invalid sprite record.\n", "A"},
+      {"size past its bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b') + "xyz")), 2,
+       "", "A,B"},
       {"size 0", slb::Lib(2, a + slb::Record("Z", "")), -1, "Invalid sprite record.\n", "A"},
       {"size 1", slb::Lib(1, slb::Record("Z", "\x01")), -1, "Invalid sprite record.\n", ""},
       {"data cut short", slb::Lib(2, a + b.substr(0, b.size() - 1)), -1, "Invalid sprite record.\n",
@@ -348,8 +350,9 @@ TEST_F(SprLib, ReadLibReportsBadFilesAndKeepsTheRecordsBefore) {
     zSprLib lib("T.SLB");
     EXPECT_EQ(Out([&] { EXPECT_EQ(lib.ReadLib(1, 0), c.result); }), c.out);
     EXPECT_EQ(Order(lib), c.entries);
+    // An entry is the record's bytes as the file holds them, never fewer than its bitmap.
     for (const zSprData* e = lib.Head; e; e = e->Next)
-      EXPECT_EQ(DataOf(e).size(), 2u + 4u * e->Data[0] * e->Data[1]);
+      EXPECT_GE(DataOf(e).size(), 2u + 4u * e->Data[0] * e->Data[1]);
   }
 }
 
@@ -361,10 +364,12 @@ TEST_F(SprLib, ReadLibOfAMissingFileIsSilentAndChangesNothing) {
   EXPECT_EQ(lib.Handle, -1);
 }
 
-TEST_F(SprLib, LongFileNameIsCutTo79Characters) {
-  const std::string longName(100, 'X');
+TEST_F(SprLib, AFileNameTooLongForItsBufferIsNotCutIntoAnother) {
+  const std::string longName(80, 'X');
   zSprLib lib(longName.c_str());
-  EXPECT_EQ(std::string(lib.FileName), longName.substr(0, 79));
+  EXPECT_STREQ(lib.FileName, "");
+  zSprLib fits(longName.substr(0, 79).c_str());
+  EXPECT_EQ(std::string(fits.FileName), longName.substr(0, 79));
   zSprLib none(nullptr);
   EXPECT_STREQ(none.FileName, "");
 }

@@ -241,6 +241,31 @@ TEST_F(FileUtil, GetMarkLineFindsKeysInAnyCase) {
   EXPECT_EQ(GETMARKLINE('[', line, nullptr, nullptr), nullptr);
 }
 
+TEST_F(FileUtil, TheLineScannersStopAfterAMegabyteOfText) {
+  // Two megabytes of NUL bytes, then a marker line: no ini or help file is that long, and a
+  // scan of such a file ends instead of reading on.
+  Write("huge.ini", std::string(2 << 20, '\0') + "[SysFont]\n");
+  char line[512];
+  FILE* fp = dos::fopen("HUGE.INI", "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(GETMARKLINE('[', line, fp, "SysFont"), nullptr);
+  std::fclose(fp);
+  int16_t values[3] = {};
+  fp = dos::fopen("HUGE.INI", "r");
+  EXPECT_EQ(GETMARKINTS('[', values, fp, 1, nullptr), 0);
+  std::fclose(fp);
+}
+
+TEST_F(FileUtil, ReadFileReadsAReadOnlyFile) {
+  Write("ro.pal", "colours");
+  fs::permissions(dir_ / "ro.pal", fs::perms::owner_read);
+  WORD size = 0;
+  BYTE* data = READFILE("RO.PAL", size, nullptr);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), "colours");
+  delete[] data;
+}
+
 // Marker lines with their numbers at column 20, as the ini files have them.
 std::string MarkerLines(int count, int first_value, char marker = '#') {
   std::string text;

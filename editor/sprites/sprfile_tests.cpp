@@ -208,8 +208,8 @@ TEST_F(SprFile, ReaderHandlesShortAndDamagedFiles) {
        "2 3 unmatched counts."},
       {"a record of size 0", Lib(3) + one + Record("zero", {}) + one, 1, "", "one -",
        "1 3 unmatched counts."},
-      {"Size larger than its bitmap", Lib(2) + one + Record("big", Pbm(1, 1) + Bytes(4, 9)), 0,
-       "Bad sprite record.\n", "one", ""},
+      {"Size larger than its bitmap", Lib(2) + one + Record("big", Pbm(1, 1) + Bytes(4, 9)), 2, "",
+       "one big", ""},
       {"Size smaller than its bitmap", Lib(1) + Record("small", Pbm(2, 2), 6), 0,
        "Bad sprite record.\n", "", ""},
       {"Size 1", Lib(1) + Record("tiny", {1}), 0, "Bad sprite record.\n", "", ""},
@@ -237,6 +237,17 @@ TEST_F(SprFile, ReaderHandlesShortAndDamagedFiles) {
       EXPECT_EQ(Bytes(n->data, n->data + PbmSize(n->data)), want) << name;
     }
   }
+}
+
+TEST_F(SprFile, ARecordLargerThanItsBitmapIsWrittenBackAsItsBitmap) {
+  // Given a record whose Size holds four bytes past its 1 x 1 bitmap
+  Put("lib.slb", Lib(1) + Record("big", Pbm(1, 1) + Bytes(4, 9)));
+  std::string console;
+  ASSERT_EQ(Read(console), 1);
+  // When the list is written, the record is the bitmap alone
+  list.SetFileName("OUT.SLB");
+  ASSERT_EQ(list.WriteLib(), 1);
+  EXPECT_EQ(Get("out.slb"), Lib(1) + Record("big", Pbm(1, 1)));
 }
 
 TEST_F(SprFile, ReaderWithoutAFileSaysWhyAndKeepsTheList) {

@@ -34,6 +34,8 @@ void Put16(std::vector<uint8_t>& out, int v) {
   out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
 }
 
+}  // namespace
+
 std::string IniText(const std::string& palette_name) {
   static const char* const labels[12] = {"background", "text",    "light edge", "dark edge",
                                          "highlight",  "outline", "icon 7",     "draw colour",
@@ -47,8 +49,6 @@ std::string IniText(const std::string& palette_name) {
   text += "[~SysColors]\n[SysFont]\n`]SMALTHIN.FNT\n";
   return text;
 }
-
-}  // namespace
 
 const char* const kIconNames[22] = {
     "load",    "save",     "undo",     "dosprmpt", "pencil", "circle", "line", "rect",
