@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "dorvick/slb_fixture.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/e2e.h"
+#include "platform/pc/testing/scratch_dir.h"
+
+namespace slb = sprite_bytes;
 
 namespace fs = std::filesystem;
 
@@ -23,21 +26,15 @@ const std::vector<std::string> kRunFiles = {"pc_script.txt", "pc_trace.txt"};
 
 class Dorvick : public ::testing::Test {
  protected:
-  Dorvick() {
-    char tmpl[] = "/tmp/dorvickXXXXXX";
-    parent_ = mkdtemp(tmpl);
-    dir_ = parent_ / "run";
+  // The run's directory is a folder of the scratch one, so that what escapes it shows.
+  Dorvick() : scratch_("dorvick"), parent_(scratch_.path()), dir_(parent_ / "run") {
     fs::create_directory(dir_);
   }
-  ~Dorvick() override { fs::remove_all(parent_); }
 
   void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    pc::testing::WriteHostFile(dir_ / name, bytes);
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Read(const std::string& name) { return pc::testing::ReadHostFile(dir_ / name); }
   // What the run left in its directory, apart from the library and the run's own files.
   std::vector<std::string> Written() {
     std::vector<std::string> names;
@@ -56,6 +53,7 @@ class Dorvick : public ::testing::Test {
     return e2e::run(DORVICK, "", options);
   }
 
+  pc::testing::ScratchDir scratch_;
   fs::path parent_, dir_;
 };
 

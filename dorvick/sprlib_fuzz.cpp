@@ -9,10 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "dorvick/slb_fixture.h"
 #include "dorvick/sprlib.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/fuzz_target.h"
 #include "platform/pc/testing/test_machine.h"
+
+namespace slb = sprite_bytes;
 
 namespace {
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "dorvick/slb_fixture.h"
 #include "dorvick/sprlib.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/pc/dos_memory.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
+
+namespace slb = sprite_bytes;
 
 namespace fs = std::filesystem;
 
@@ -61,28 +63,10 @@ std::string Order(const zSprLib& lib) {
 }
 
 // Each test runs in a fresh host directory, the current directory of drive C:.
-class SprLib : public ::testing::Test {
+class SprLib : public pc::testing::ScratchTest {
  protected:
-  SprLib() {
-    char tmpl[] = "/tmp/sprlibXXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
-  }
-  ~SprLib() override {
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
-  }
+  SprLib() : ScratchTest("sprlib") {}
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::vector<std::string> Files() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
@@ -102,9 +86,6 @@ class SprLib : public ::testing::Test {
     std::fflush(stdout);
     return ::testing::internal::GetCapturedStdout();
   }
-
-  fs::path dir_, old_cwd_;
-  std::unique_ptr<pc::testing::TestMachine> machine_;
 };
 
 TEST_F(SprLib, WalkLeavesTheCursorOnTheEntryAfterTheNameReturned) {

@@ -79,7 +79,7 @@ TEST(KelvaneHostileFiles, NonRegularFilesAreRefusedAtOnceAndNothingChanges) {
     e2e::Options o;
     o.env["PC_SETTLE_MS"] = "3000";  // a hang shows as a timeout, well before the usual 10 s
     const auto start = std::chrono::steady_clock::now();
-    const auto run = RunKelvane(p, "key F12\n", o);
+    const auto run = RunKelvane(p, e2e::Script().key("F12"), o);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.exit_code, c.code) << run.out << run.err;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
@@ -91,7 +91,8 @@ TEST(KelvaneHostileFiles, NonRegularFilesAreRefusedAtOnceAndNothingChanges) {
 TEST(KelvaneHostileFiles, AReadOnlyRunTreeStartsAsAWritableOne) {
   // The reference: the same program directory, writable.
   const ProgramDir writable = MakeProgramDir(SlbFile(TestIcons()));
-  const auto reference = RunKelvane(writable, "shot s.png\nkey F12\n");
+  const e2e::Script look = e2e::Script().shot("s.png").key("F12");
+  const auto reference = RunKelvane(writable, look);
   ASSERT_EQ(reference.exit_code, 0) << reference.out;
 
   const ProgramDir p = MakeProgramDir(SlbFile(TestIcons()));
@@ -103,7 +104,7 @@ TEST(KelvaneHostileFiles, AReadOnlyRunTreeStartsAsAWritableOne) {
   fs::permissions(p.dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const auto before = Snapshot(p.dir);
-  const auto run = RunKelvane(p, "shot s.png\nkey F12\n");
+  const auto run = RunKelvane(p, look);
   fs::permissions(p.dir, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out, reference.out);

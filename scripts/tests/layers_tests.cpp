@@ -108,8 +108,9 @@ class Layers {
     if (target == own) return true;
     std::set<std::string> uses = Closure(own);
     if (test_code) {
-      for (const char* extra : {"platform/host", "platform/pc/testing", "platform/pc",
-                                "toolkit/modex", "platform/modex", "assets/fonts"}) {
+      for (const char* extra :
+           {"platform/host", "platform/pc/testing", "platform/pc", "toolkit/modex",
+            "platform/modex", "assets/fonts", "editor/sprites/testing"}) {
         uses.insert(extra);
       }
       if (include.rfind("toolkit/toolkit_test_support", 0) == 0) return true;
