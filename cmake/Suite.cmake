@@ -69,19 +69,23 @@ endfunction()
 
 # ---- tests and benchmarks: built only with SUITE_TESTS (the run command leaves them out) ----
 
-# The keywords every test-side function takes besides its own.
-set(SUITE_TEST_KEYWORDS SOURCES HEADERS LIBS DEFINES DEPENDS LINK_OPTIONS)
-
-# What a test-side executable needs beyond suite_executable.
-function(suite_test_extras name defines depends link_options)
-  if(defines)
-    target_compile_definitions(${name} PRIVATE ${defines})
+# A test program or benchmark that is not registered as a test: suite_test_executable(NAME
+# SOURCES.. [HEADERS..] [LIBS..] [DEFINES..] [DEPENDS..] [LINK_OPTIONS..]). The functions below
+# build on it; a keyword given twice adds to its list.
+function(suite_test_executable name)
+  if(NOT SUITE_TESTS)
+    return()
   endif()
-  if(depends)
-    add_dependencies(${name} ${depends})
+  cmake_parse_arguments(T "" "" "SOURCES;HEADERS;LIBS;DEFINES;DEPENDS;LINK_OPTIONS" ${ARGN})
+  suite_executable(${name} SOURCES ${T_SOURCES} HEADERS ${T_HEADERS} LIBS ${T_LIBS})
+  if(T_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${T_DEFINES})
   endif()
-  if(link_options)
-    target_link_options(${name} PRIVATE ${link_options})
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(T_LINK_OPTIONS)
+    target_link_options(${name} PRIVATE ${T_LINK_OPTIONS})
   endif()
 endfunction()
 
@@ -97,26 +101,13 @@ function(suite_test_library name)
   endif()
 endfunction()
 
-# A test program or benchmark that is not registered as a test.
-function(suite_test_executable name)
-  if(NOT SUITE_TESTS)
-    return()
-  endif()
-  cmake_parse_arguments(T "" "" "${SUITE_TEST_KEYWORDS}" ${ARGN})
-  suite_executable(${name} SOURCES ${T_SOURCES} HEADERS ${T_HEADERS} LIBS ${T_LIBS})
-  suite_test_extras(${name} "${T_DEFINES}" "${T_DEPENDS}" "${T_LINK_OPTIONS}")
-endfunction()
-
 # A unit-test or end-to-end test executable (GoogleTest), registered with CTest. HEADERS are the
 # test's own (fixtures, layouts); DEFINES name the programs it runs, DEPENDS what they need.
 function(suite_test name)
   if(NOT SUITE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "${SUITE_TEST_KEYWORDS}" ${ARGN})
-  suite_executable(${name} SOURCES ${T_SOURCES} HEADERS ${T_HEADERS}
-                   LIBS ${T_LIBS} GTest::gtest_main Threads::Threads)
-  suite_test_extras(${name} "${T_DEFINES}" "${T_DEPENDS}" "${T_LINK_OPTIONS}")
+  suite_test_executable(${name} ${ARGN} LIBS GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RUN_TREE=${RUN_TREE}")
 endfunction()
 
@@ -131,9 +122,7 @@ function(suite_fuzz name)
   if(NOT SUITE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(F "" "" "${SUITE_TEST_KEYWORDS}" ${ARGN})
-  suite_executable(${name} SOURCES ${F_SOURCES} HEADERS ${F_HEADERS} LIBS ${F_LIBS} fuzz_driver)
-  suite_test_extras(${name} "${F_DEFINES}" "${F_DEPENDS}" "${F_LINK_OPTIONS}")
+  suite_test_executable(${name} ${ARGN} LIBS fuzz_driver)
   add_test(NAME ${name} COMMAND ${name} --seconds ${SUITE_FUZZ_SECONDS}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
@@ -145,9 +134,7 @@ function(suite_probe name)
   if(NOT SUITE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "" "" "${SUITE_TEST_KEYWORDS}" ${ARGN})
-  suite_executable(${name} SOURCES ${P_SOURCES} HEADERS ${P_HEADERS} LIBS pc_main ${P_LIBS})
-  suite_test_extras(${name} "${P_DEFINES}" "${P_DEPENDS}" "${P_LINK_OPTIONS}")
+  suite_test_executable(${name} ${ARGN} LIBS pc_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROBE_DIR})
   if(NOT TARGET probe_font)
     add_custom_target(probe_font
@@ -164,10 +151,7 @@ function(suite_window_test name)
   if(NOT SUITE_TESTS OR NOT TARGET x_testing)
     return()
   endif()
-  cmake_parse_arguments(W "" "" "${SUITE_TEST_KEYWORDS}" ${ARGN})
-  suite_executable(${name} SOURCES ${W_SOURCES} HEADERS ${W_HEADERS}
-                   LIBS e2e x_testing ${W_LIBS} GTest::gtest_main Threads::Threads)
-  suite_test_extras(${name} "${W_DEFINES}" "${W_DEPENDS}" "${W_LINK_OPTIONS}")
+  suite_test_executable(${name} ${ARGN} LIBS e2e x_testing GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS window)
 endfunction()
 
