@@ -10,6 +10,7 @@
 #include "design/state.h"
 #include "design/video/vidbgi.h"
 #include "toolkit/chkbox.h"
+#include "toolkit/statics.h"
 #include "toolkit/strbox.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Band {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, oldX2 = 0, oldY2 = 0;
 };
 Band band;
+const StaticsReset kResetBand(StaticsReset::values, [] { band = Band{}; });
 
 void XorBand(int16_t x2, int16_t y2) {
   mouse_hide();

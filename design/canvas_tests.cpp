@@ -8,16 +8,9 @@
 
 namespace {
 
-using design_testing::ClearDesign;
-
-class Canvas : public ::testing::Test {
+class Canvas : public design_testing::DesignTest {
  protected:
-  Canvas() {
-    ClearDesign();
-    NewObjType = kTypeButton;
-  }
-  ~Canvas() override { ClearDesign(); }
-  pc::testing::TestMachine tm;
+  Canvas() { NewObjType = kTypeButton; }
 };
 
 char* Text(const char* s) {
@@ -45,7 +38,7 @@ TEST_F(Canvas, DrawnObjectsAreOrderedAndAtLeastFourPixelsDescribedOnesAsGiven) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
-    ClearDesign();
+    ResetToolkitStatics();
     NewObjType = kTypeButton;
     int made = -2;
     const WORD id = CreateObject(c.x1, c.y1, c.x2, c.y2, 0, &made, c.how);

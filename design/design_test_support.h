@@ -1,55 +1,19 @@
 #pragma once
-// For design's in-process tests and fuzz targets: the layout editor's state back as at start,
-// on a test machine whose screen is not started (drawing then does nothing). Layout files go
-// to a scratch directory that is drive D:.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
+// For design's in-process tests: a test machine in a scratch directory (the current directory
+// of drive C:), whose screen is not started, so drawing does nothing; the toolkit's and the
+// layout editor's state are as a fresh program finds them before and after each test.
+#include <gtest/gtest.h>
 
 #include "design/state.h"
-#include "platform/pc/dos_disk.h"
-#include "platform/pc/testing/test_machine.h"
-#include "toolkit/viewmgr.h"
+#include "platform/pc/testing/scratch_test.h"
+#include "toolkit/statics.h"
 
 namespace design_testing {
 
-// Frees every designed object and its texts, and drops the messages their drawing queued.
-inline void ClearDesign() {
-  while (Message* m = ViewMgr::AdvanceMsg()) delete m;
-  while (editMgr.ObjHead) editMgr.UnRegObj(editMgr.ObjHead);
-  for (ObjInfo& slot : ObjSlots) {
-    delete slot.ObjPtr;
-    slot.ObjPtr = nullptr;
-    slot.CFreeTexts();
-  }
-  CustomBaseID = 300;
-  NewObjType = kTypeNone;
-}
-
-class ScratchDrive {
- public:
-  explicit ScratchDrive(pc::testing::TestMachine& tm) {
-    char pattern[] = "/tmp/dslotsXXXXXX";
-    root_ = ::mkdtemp(pattern);
-    tm.machine().disk().map_drive('D', root_.string());
-  }
-  ~ScratchDrive() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(root_ / name, std::ios::binary | std::ios::trunc) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(root_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
+class DesignTest : public pc::testing::ScratchTest {
+ protected:
+  DesignTest() : ScratchTest("design") { ResetToolkitStatics(); }
+  ~DesignTest() override { ResetToolkitStatics(); }
 };
 
 }  // namespace design_testing

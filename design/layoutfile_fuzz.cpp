@@ -1,4 +1,4 @@
-// Fuzz target of the layout reader: the input is a layout file on drive D:. Whatever Load
+// Fuzz target of the layout reader: the input is a layout file. Whatever Load
 // makes of it must save and load back exactly (saved twice, the same bytes), every slot's
 // object must be on the canvas, and no text may be empty or longer than a text box holds.
 #include <stdlib.h>
@@ -8,18 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "design/design_test_support.h"
 #include "design/layoutfile.h"
+#include "design/state.h"
 #include "platform/host/testing/fuzz_target.h"
+#include "platform/pc/testing/scratch_dir.h"
+#include "platform/pc/testing/test_machine.h"
+#include "toolkit/statics.h"
 
 namespace {
 
+// The machine boots in the scratch directory: it is the current directory of C:.
 struct Scratch {
+  pc::testing::ScratchDir dir{"layfuzz"};
+  pc::testing::ScratchDir::Enter here{dir};
   pc::testing::TestMachine machine;
-  design_testing::ScratchDrive drive{machine};
   FILE* quiet = std::fopen("/dev/null", "w");
   ~Scratch() {
-    design_testing::ClearDesign();
+    ResetToolkitStatics();
     if (quiet) std::fclose(quiet);
   }
 };
@@ -73,18 +78,18 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scratch& s = scratch();
-  s.drive.Write("fuzz.lay", std::string(reinterpret_cast<const char*>(data), size));
-  design_testing::ClearDesign();
+  s.dir.put("fuzz.lay", std::string(reinterpret_cast<const char*>(data), size));
+  ResetToolkitStatics();
   // A type chosen, so that objects are made even where the file names none.
   NewObjType = static_cast<int16_t>(size > 0 ? data[0] % 5 - 1 : kTypeNone);
-  Quietly(Load, "D:\\FUZZ.LAY");
+  Quietly(Load, "FUZZ.LAY");
   CheckSlots();
-  Quietly(Save, "D:\\ONCE.LAY");
-  design_testing::ClearDesign();
-  Quietly(Load, "D:\\ONCE.LAY");
+  Quietly(Save, "ONCE.LAY");
+  ResetToolkitStatics();
+  Quietly(Load, "ONCE.LAY");
   CheckSlots();
-  Quietly(Save, "D:\\TWICE.LAY");
-  if (s.drive.Read("once.lay") != s.drive.Read("twice.lay")) std::abort();
-  design_testing::ClearDesign();
+  Quietly(Save, "TWICE.LAY");
+  if (s.dir.get("once.lay") != s.dir.get("twice.lay")) std::abort();
+  ResetToolkitStatics();
   return 0;
 }

@@ -10,25 +10,19 @@
 
 namespace {
 
-using design_testing::ClearDesign;
-
-class LayoutFile : public ::testing::Test {
+class LayoutFile : public design_testing::DesignTest {
  protected:
-  LayoutFile() { ClearDesign(); }
-  ~LayoutFile() override { ClearDesign(); }
   // Loads the text (lines end in "\n", read as DOS text) and returns what went to stdout.
   std::string Load(const std::string& text) {
-    drive.Write("in.lay", text);
+    Write("in.lay", text);
     testing::internal::CaptureStdout();
-    ::Load("D:\\IN.LAY");
+    ::Load("IN.LAY");
     return testing::internal::GetCapturedStdout();
   }
   std::array<int, 4> Rect(int slot) {
     const ScrObj* o = ObjSlots[slot].ObjPtr;
     return {o->x1(), o->y1(), o->x2(), o->y2()};
   }
-  pc::testing::TestMachine tm;
-  design_testing::ScratchDrive drive{tm};
 };
 
 TEST_F(LayoutFile, WithBaseZeroARefusedObjectLeavesSlotZerosTextsAlone) {
@@ -76,18 +70,18 @@ TEST_F(LayoutFile, IdentifiersAreCountedFromTheBaseWithoutWrapping) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base + " #" + std::to_string(c.id));
-    ClearDesign();
+    ResetToolkitStatics();
     const std::string out = Load(c.base + "\n" + object + "#" + std::to_string(c.id) + "\n~\n");
     EXPECT_EQ(out, c.slot < 0 ? "Error in CreateObject, bug!.\n" : "");
     for (int i = 0; i < kSlots; ++i)
       EXPECT_EQ(ObjSlots[i].ObjPtr != nullptr, i == c.slot) << "slot " << i;
   }
   // The base is 16 bits, saved as it counts identifiers.
-  ClearDesign();
+  ResetToolkitStatics();
   Load("$65535\n" + object + "#65535\n~\n" + object + "#65536\n~\n");
   EXPECT_EQ(CustomBaseID, -1);
-  Save("D:\\OUT.LAY");
-  EXPECT_EQ(drive.Read("out.lay"),
+  Save("OUT.LAY");
+  EXPECT_EQ(Read("out.lay"),
             "$65535\r\n:  101 ScrObj\r\n@OFFX+8, OFFY+8, OFFX+40, OFFY+40\r\n#65535\r\n~\r\n"
             ":  101 ScrObj\r\n@OFFX+8, OFFY+8, OFFX+40, OFFY+40\r\n#65536\r\n~\r\n");
 }

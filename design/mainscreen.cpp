@@ -10,12 +10,21 @@
 #include "design/state.h"
 #include "design/video/vidbgi.h"
 #include "toolkit/dialog.h"
+#include "toolkit/statics.h"
 
 namespace {
 
 const char kShowGrid[] = "Show Grid";
 const char kHideGrid[] = "Hide Grid";
 const char kReallyQuit[] = " Really quit!? ";
+
+// The heartbeat's count and UPDATEMSG's memory of the previous and the latest mouse position.
+WORD Beats = 0;
+int16_t PreviousX = 0, PreviousY = 0, LatestX = 0, LatestY = 0;
+const StaticsReset kReset(StaticsReset::values, [] {
+  Beats = 0;
+  PreviousX = PreviousY = LatestX = LatestY = 0;
+});
 
 void PrintStatus(int row, int width, const char* text) {
   __PRINTMSG(0, row, DefColors[kTextColour], DefColors[kBackgroundColour], width, text);
@@ -82,21 +91,19 @@ void swap(int16_t* a, int16_t* b) {
 }
 
 int16_t BEEZZZ(const Object* /*arg*/) {
-  static WORD beats = 0;
-  ++beats;
-  std::snprintf(buffer, sizeof buffer, " %5u ", static_cast<unsigned>(beats));
+  ++Beats;
+  std::snprintf(buffer, sizeof buffer, " %5u ", static_cast<unsigned>(Beats));
   PrintStatus(kHeartbeatRow, V_STRPIXELLEN(buffer), buffer);
   return INTC_STAY;
 }
 
 int16_t UPDATEMSG(const Object* /*arg*/) {
-  static int16_t previousX = 0, previousY = 0, latestX = 0, latestY = 0;
-  previousX = latestX;
-  previousY = latestY;
-  latestX = horz_pos;
-  latestY = vert_pos;
-  if (latestX != previousX || latestY != previousY) {
-    std::snprintf(buffer, sizeof buffer, "X= %d  Y= %d", latestX, latestY - kCanvasTop);
+  PreviousX = LatestX;
+  PreviousY = LatestY;
+  LatestX = horz_pos;
+  LatestY = vert_pos;
+  if (LatestX != PreviousX || LatestY != PreviousY) {
+    std::snprintf(buffer, sizeof buffer, "X= %d  Y= %d", LatestX, LatestY - kCanvasTop);
     PrintStatus(kPositionRow, kPositionWidth, buffer);
   }
   return 0;

@@ -6,6 +6,7 @@
 #include "design/state.h"
 #include "design/video/vidbgi.h"
 #include "toolkit/dialog.h"
+#include "toolkit/statics.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ constexpr WORD kCancelChoice = kTypes + 1;  // the dialog's buttons are 1 .. 5
 Dialog* Chooser = nullptr;
 Button* Choices[kTypes + 1] = {};
 int LastHint = -1;
+
+void FreeChooser() {
+  for (Button*& b : Choices) {
+    delete b;
+    b = nullptr;
+  }
+  delete Chooser;
+  Chooser = nullptr;
+}
+const StaticsReset kResetChooser(StaticsReset::release, FreeChooser);
+const StaticsReset kResetHint(StaticsReset::values, [] { LastHint = -1; });
 
 void ShowType(Button* typeButton) {
   typeButton->CSetName(NewObjType == kTypeNone ? kNone : TypeNames[NewObjType]);
@@ -87,12 +99,7 @@ int16_t SELECTNEWOBJECT(Message* msg) {
       if (!Chooser) break;
       // F12 ends only the dialog's loop: the dialog is still drawn and must go first.
       if (!Chooser->EndDialog) Chooser->CRemoveDialog();
-      for (Button*& b : Choices) {
-        delete b;
-        b = nullptr;
-      }
-      delete Chooser;
-      Chooser = nullptr;
+      FreeChooser();
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "design/state.h"
 #include "design/video/vidbgi.h"
 #include "toolkit/dialog.h"
+#include "toolkit/statics.h"
 #include "toolkit/strbox.h"
 
 namespace {
@@ -25,6 +26,20 @@ Dialog* FileDialog = nullptr;
 Button* OkButton = nullptr;
 Button* CancelButton = nullptr;
 int which = kSave;
+
+void FreeDialog() {
+  delete OkButton;
+  delete CancelButton;
+  delete FileDialog;
+  OkButton = CancelButton = nullptr;
+  FileDialog = nullptr;
+}
+const StaticsReset kResetDialog(StaticsReset::release, [] {
+  FreeDialog();
+  delete getfilename;
+  getfilename = nullptr;
+});
+const StaticsReset kResetPending(StaticsReset::values, [] { which = kSave; });
 
 // The box's edit ends as a press abandoned on it would end it: its text is kept, the caret
 // stops blinking.
@@ -50,11 +65,7 @@ void CloseDialog() {
   ViewMgr::CPurgeMsgsTo(getfilename);
   // F12 ends only the dialog's loop: the dialog is still drawn and must go first.
   if (!FileDialog->EndDialog) FileDialog->CRemoveDialog();
-  delete OkButton;
-  delete CancelButton;
-  delete FileDialog;
-  OkButton = CancelButton = nullptr;
-  FileDialog = nullptr;
+  FreeDialog();
 }
 
 void Clicked(Message* msg) {

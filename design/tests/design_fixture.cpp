@@ -1,71 +1,39 @@
 #include "design/tests/design_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "assets/fonts/rom_fonts.h"
 
 namespace design_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Dirs {
-  std::vector<std::string> all;
-  ~Dirs() {
-    if (std::getenv("E2E_KEEP")) return;
-    for (const auto& d : all) {
-      std::error_code ec;
-      fs::remove_all(d, ec);
-    }
-  }
-};
-Dirs& dirs() {
-  static Dirs d;
-  return d;
-}
-
 std::string FileDialog(const Rect& button, const std::string& name, int erase) {
-  std::string s = Click(button);
-  s += "move " + std::to_string(kFileNameBox.cx()) + " " + std::to_string(kFileNameBox.cy()) + "\n";
-  for (int i = 0; i < erase; ++i) s += "key Backspace\n";
-  if (!name.empty()) s += "type " + name + "\n";
-  return s + "key Enter\n" + Park();
+  e2e::Script s;
+  s.click("left", button.cx(), button.cy()).move(kFileNameBox.cx(), kFileNameBox.cy());
+  for (int i = 0; i < erase; ++i) s.key("Backspace");
+  if (!name.empty()) s.type(name);
+  return s.key("Enter").move(kParkX, kParkY);
 }
 
 }  // namespace
 
-std::string MakeDir() {
-  char pattern[] = "/tmp/design-XXXXXX";
-  if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a directory");
-  dirs().all.push_back(pattern);
-  fs::copy_file(std::string(RUN_TOOL) + "/EGAVGA.BGI", std::string(pattern) + "/EGAVGA.BGI");
-  return pattern;
+DesignDir::DesignDir() : ScratchDir("design") {
+  put("EGAVGA.BGI", pc::testing::ReadHostFile(std::string(RUN_TOOL) + "/EGAVGA.BGI"));
 }
 
-e2e::Run RunDesign(const std::string& dir, const std::string& script, e2e::Options options) {
-  options.dir = dir;
-  return e2e::run(DESIGN,
-                  "move " + std::to_string(kParkX) + " " + std::to_string(kParkY) + "\n" + script,
-                  options);
+e2e::Run RunDesign(const DesignDir& dir, const std::string& script, e2e::Options options) {
+  options.dir = dir.str();
+  return e2e::run(DESIGN, Park() + script, options);
 }
 
 std::string Park() {
-  return "move " + std::to_string(kParkX) + " " + std::to_string(kParkY) + "\n";
+  return e2e::Script().move(kParkX, kParkY);
 }
 
 std::string Click(const Rect& r) {
-  return "click left " + std::to_string(r.cx()) + " " + std::to_string(r.cy()) + "\n" + Park();
+  return e2e::Script().click("left", r.cx(), r.cy()).move(kParkX, kParkY);
 }
 
 std::string HeldClick(int x, int y) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\ndown left\nwait 1\nup left\n" +
-         Park();
+  return e2e::Script().move(x, y).down("left").wait(1).up("left").move(kParkX, kParkY);
 }
 
 std::string SaveAs(const std::string& name, int erase) {
@@ -77,22 +45,7 @@ std::string LoadFrom(const std::string& name, int erase) {
 }
 
 std::string Drag(int x1, int y1, int x2, int y2, const std::string& button) {
-  std::ostringstream s;
-  s << "drag " << button << " " << x1 << " " << y1 << " " << x2 << " " << y2 << "\n";
-  return s.str() + Park();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path);
+  return e2e::Script().drag(button, x1, y1, x2, y2).move(kParkX, kParkY);
 }
 
 std::string Dos(const std::string& text) {

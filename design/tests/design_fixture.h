@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/testing/e2e.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace design_test {
 
@@ -51,11 +52,13 @@ constexpr int kHintRow = 390, kPositionRow = 400, kRectRow = 410, kHeartbeatRow 
 // Where the tests park the mouse: over nothing, its cursor over nothing drawn.
 constexpr int kParkX = 639, kParkY = 300;
 
-// A fresh directory with EGAVGA.BGI; removed when the test program ends (unless E2E_KEEP).
-std::string MakeDir();
-// Runs design there with the mouse parked first; the script ends the program unless it says
-// otherwise.
-e2e::Run RunDesign(const std::string& dir, const std::string& script, e2e::Options options = {});
+// A fresh directory with EGAVGA.BGI, removed with the object (unless E2E_KEEP is set).
+class DesignDir : public pc::testing::ScratchDir {
+ public:
+  DesignDir();
+};
+// Runs design there with the mouse parked first.
+e2e::Run RunDesign(const DesignDir& dir, const std::string& script, e2e::Options options = {});
 
 std::string Park();
 // A click in the middle of the control, then the mouse parked (its cursor off the caption).
@@ -70,8 +73,6 @@ std::string LoadFrom(const std::string& name, int erase = 0);
 // A left-button drag on the screen, then the mouse parked again.
 std::string Drag(int x1, int y1, int x2, int y2, const std::string& button = "left");
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
 // DOS text: every "\n" as "\r\n".
 std::string Dos(const std::string& text);
 e2e::Image Shot(const e2e::Run& run, const std::string& name);

@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <climits>
-#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "design/tests/design_fixture.h"
@@ -41,30 +41,30 @@ int Mismatches(const e2e::RgbImage& shown, const e2e::Image& expected, Rect& whe
 TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
   ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   // A tick first: the canvas hears that the mouse, at the driver's centre, is over it.
-  const auto headless = e2e::run(DESIGN, "wait 1\nshot a.png\n", {.dir = dir});
+  const auto headless = e2e::run(DESIGN, "wait 1\nshot a.png\n", {.dir = dir.str()});
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
-  const auto expected = e2e::read_png(dir + "/a.png");
+  const auto expected = e2e::read_png(dir.str() + "/a.png");
 
-  e2e::Xvfb xvfb(dir);
+  e2e::Xvfb xvfb(dir.str());
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   e2e::XClient x(xvfb.display());
   ASSERT_TRUE(x.ok());
   x.park_pointer();
   // design starts in the current directory, where it finds its driver file.
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir + "/out.txt", dir + "/err.txt");
-  std::filesystem::current_path(here);
+  std::optional<pc::testing::ScratchDir::Enter> here(std::in_place, dir);
+  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir.str() + "/out.txt",
+                   dir.str() + "/err.txt");
+  here.reset();
 
   int mismatches = -1;
   Rect where{};
   for (auto until = std::chrono::steady_clock::now() + 15s;
        mismatches != 0 && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(100ms);
-    mismatches =
-        Mismatches(e2e::capture_window(xvfb.display(), "design", dir + "/w.xwd"), expected, where);
+    mismatches = Mismatches(e2e::capture_window(xvfb.display(), "design", dir.str() + "/w.xwd"),
+                            expected, where);
   }
   EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen, in ("
                            << where.x1 << ", " << where.y1 << ")-(" << where.x2 << ", " << where.y2

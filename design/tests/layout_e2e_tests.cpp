@@ -1,11 +1,10 @@
 // design's layout file end to end: what Save writes, what Load makes of it and of hand-written
 // and hostile files, the file-name dialog, and the 500 slots.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "design/tests/design_fixture.h"
 
@@ -28,19 +27,13 @@ std::string AButton(int x1, int y1, int x2, int y2, long id) {
 }
 
 // Loads IN.LAY, written from `text`, and saves the result as OUT.LAY.
-e2e::Run LoadAndSave(const std::string& text, const std::string& before = "",
+e2e::Run LoadAndSave(const DesignDir& dir, const std::string& text, const std::string& before = "",
                      const std::string& after = "") {
-  const std::string dir = MakeDir();
-  WriteFile(dir + "/in.lay", text);
+  dir.put("in.lay", text);
   return RunDesign(dir, before + LoadFrom("IN.LAY") + after + SaveAs("OUT.LAY", 6) + kEnd);
 }
 
-std::vector<std::string> Files(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using Names = std::set<std::string>;
 
 TEST(DesignLayout, WhatIsDrawnIsSavedExactlyAndLoadsBackToTheSameScreenAndFile) {
   const std::string drawing = Click(kType) + Drag(10, 30, 50, 70) +                  // ScrObj
@@ -48,26 +41,26 @@ TEST(DesignLayout, WhatIsDrawnIsSavedExactlyAndLoadsBackToTheSameScreenAndFile) 
                               Click(kType) + Drag(130, 30, 170, 70) +                // ChkBox
                               Click(kType) + Drag(190, 30, 310, 50) +                // StrBox
                               Click(kSnap) + Click(kType) + Drag(21, 101, 63, 163);  // unsnapped
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto drawn = RunDesign(dir, drawing + "shot drawn.png\n" + SaveAs("HAND.LAY") + kEnd);
   ASSERT_EQ(drawn.exit_code, 0) << drawn.out << drawn.err;
   const std::string expected = Dos(
       "$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300) + AButton(72, 12, 112, 52, 301) +
       Object(201, "ChkBox", 132, 12, 172, 52, 302) + Object(202, "StrBox", 192, 12, 312, 32, 303) +
       Object(101, "ScrObj", 21, 81, 63, 143, 304));
-  EXPECT_EQ(ReadFile(dir + "/hand.lay"), expected);
+  EXPECT_EQ(dir.get("hand.lay"), expected);
 
-  const std::string fresh = MakeDir();
-  fs::copy_file(dir + "/hand.lay", fresh + "/hand.lay");
+  const DesignDir fresh;
+  fresh.put("hand.lay", dir.get("hand.lay"));
   const auto loaded =
       RunDesign(fresh, LoadFrom("HAND.LAY") + "shot loaded.png\n" + SaveAs("AGAIN.LAY", 8) + kEnd);
   ASSERT_EQ(loaded.exit_code, 0) << loaded.out << loaded.err;
   EXPECT_EQ(loaded.out, "path: ||\n") << "no message";
   EXPECT_EQ(loaded.err, "");
   EXPECT_TRUE(SameRegion(Shot(drawn, "drawn.png"), Shot(loaded, "loaded.png"), kInside));
-  EXPECT_EQ(ReadFile(fresh + "/again.lay"), expected);
-  EXPECT_EQ(Files(fresh), (std::vector<std::string>{"EGAVGA.BGI", "again.lay", "hand.lay",
-                                                    "loaded.png", "pc_script.txt", "pc_trace.txt"}))
+  EXPECT_EQ(fresh.get("again.lay"), expected);
+  EXPECT_EQ(fresh.tree(), (Names{"EGAVGA.BGI", "again.lay", "hand.lay", "loaded.png",
+                                 "pc_script.txt", "pc_trace.txt"}))
       << "no file left behind";
 }
 
@@ -82,10 +75,11 @@ TEST(DesignLayout, EveryTextComesBackUnchanged) {
           Object(101, "ScrObj", 60, 8, 100, 40, 301) + "!1  leading and trailing blanks  \n" +
           Object(201, "ChkBox", 132, 12, 172, 52, 302) + ".iID_NAME\n!2.n not a name line\n" +
           Object(202, "StrBox", 192, 12, 312, 32, 303));
-  const auto run = LoadAndSave(file);
+  const DesignDir dir;
+  const auto run = LoadAndSave(dir, file);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadFile(run.dir + "/out.lay"), file);
+  EXPECT_EQ(dir.get("out.lay"), file);
 }
 
 TEST(DesignLayout, HandWrittenAndHostileFilesGiveTheirMessagesAndCorruptNothing) {
@@ -141,11 +135,12 @@ TEST(DesignLayout, HandWrittenAndHostileFilesGiveTheirMessagesAndCorruptNothing)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto run = LoadAndSave(c.file, c.before);
+    const DesignDir dir;
+    const auto run = LoadAndSave(dir, c.file, c.before);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "path: ||\n" + c.out);
     EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(ReadFile(run.dir + "/out.lay"), c.saved);
+    EXPECT_EQ(dir.get("out.lay"), c.saved);
   }
 }
 
@@ -162,35 +157,36 @@ TEST(DesignLayout, MissingFilesAndEmptyNamesAreRefusedWithTheirMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const std::string dir = MakeDir();
-    fs::create_directory(dir + "/sub");
+    const DesignDir dir;
+    fs::create_directory(dir.host("sub"));
     const auto run = RunDesign(dir, "shot before.png\n" + c.script + "shot after.png\n" + kEnd);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "path: ||\n" + c.out);
     EXPECT_TRUE(SameRegion(Shot(run, "before.png"), Shot(run, "after.png"), kInside));
-    EXPECT_EQ(Files(dir), (std::vector<std::string>{"EGAVGA.BGI", "after.png", "before.png",
-                                                    "pc_script.txt", "pc_trace.txt", "sub"}));
+    EXPECT_EQ(dir.tree(), (Names{"EGAVGA.BGI", "after.png", "before.png", "pc_script.txt",
+                                 "pc_trace.txt", "sub"}));
   }
 }
 
 TEST(DesignLayout, SaveReplacesTheOldFileOnlyWhenItCanAndNeverLosesIt) {
-  const std::string dir = MakeDir();
-  WriteFile(dir + "/old.lay", "the old layout\r\n");
-  WriteFile(dir + "/locked.lay", "a read-only layout\r\n");
-  ::chmod((dir + "/locked.lay").c_str(), 0444);
+  const DesignDir dir;
+  dir.put("old.lay", "the old layout\r\n");
+  dir.put("locked.lay", "a read-only layout\r\n");
+  fs::permissions(dir.host("locked.lay"),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto run = RunDesign(dir, Click(kType) + Drag(10, 30, 50, 70) + SaveAs("OLD.LAY") +
                                       SaveAs("LOCKED.LAY", 7) + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "path: ||\nopen file failed.\n");
-  EXPECT_EQ(ReadFile(dir + "/old.lay"), Dos("$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300)));
-  EXPECT_EQ(ReadFile(dir + "/locked.lay"), "a read-only layout\r\n");
-  EXPECT_EQ(Files(dir), (std::vector<std::string>{"EGAVGA.BGI", "locked.lay", "old.lay",
-                                                  "pc_script.txt", "pc_trace.txt"}))
+  EXPECT_EQ(dir.get("old.lay"), Dos("$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300)));
+  EXPECT_EQ(dir.get("locked.lay"), "a read-only layout\r\n");
+  EXPECT_EQ(dir.tree(),
+            (Names{"EGAVGA.BGI", "locked.lay", "old.lay", "pc_script.txt", "pc_trace.txt"}))
       << "no temporary file left behind";
 }
 
 TEST(DesignLayout, TheFileDialogClosesCleanlyWithEscAndF12) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const std::string open = Click(kSave) + "move 300 237\ntype abc\n";
   const auto run = RunDesign(dir, "shot before.png\n" + open + "shot typing.png\nwait 20\n" +
                                       "shot typing2.png\nkey Esc\n" + Park() + "wait 20\n" +
@@ -205,8 +201,8 @@ TEST(DesignLayout, TheFileDialogClosesCleanlyWithEscAndF12) {
       << "the heartbeat goes on while the dialog is open";
   for (const char* name : {"esc.png", "esc2.png", "f12.png"})
     EXPECT_TRUE(SameRegion(before, Shot(run, name), screen)) << name << ": no dialog, no caret";
-  EXPECT_EQ(ReadFile(dir + "/out.lay"), Dos("$300\n")) << "the box kept the name typed last";
-  EXPECT_FALSE(fs::exists(dir + "/abc"));
+  EXPECT_EQ(dir.get("out.lay"), Dos("$300\n")) << "the box kept the name typed last";
+  EXPECT_FALSE(fs::exists(dir.host("abc")));
 }
 
 TEST(DesignSlots, FiveHundredObjectsAndNoMore) {
@@ -218,11 +214,12 @@ TEST(DesignSlots, FiveHundredObjectsAndNoMore) {
     file += object;
     if (i < 500) saved += object;
   }
-  const auto run = LoadAndSave(file, Click(kType), Drag(100, 100, 140, 140));
+  const DesignDir dir;
+  const auto run = LoadAndSave(dir, file, Click(kType), Drag(100, 100, 140, 140));
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "path: ||\nError in CreateObject, bug!.\nError in CreateObject, bug!.\n")
       << "the 501st of the file, then the one drawn";
-  EXPECT_EQ(ReadFile(run.dir + "/out.lay"), saved);
+  EXPECT_EQ(dir.get("out.lay"), saved);
 }
 
 }  // namespace

@@ -44,14 +44,13 @@ TEST(DesignStartUp, TheDriverDirectoryComesFromQuennetIniOrTheConsole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string dir = MakeDir();
-    fs::create_directories(dir + "/empty");
-    fs::create_directories(dir + "/also/empty");
-    fs::create_directories(dir + "/bgi");
-    fs::create_directories(dir + "/notours");
-    if (!c.here) fs::rename(dir + "/EGAVGA.BGI", dir + "/bgi/EGAVGA.BGI");
-    WriteFile(dir + "/notours/egavga.bgi", "MZ not a graphics driver\r\n");
-    if (c.ini != "-") WriteFile(dir + "/quennet.ini", c.ini);
+    const DesignDir dir;
+    fs::create_directories(dir.host("empty"));
+    fs::create_directories(dir.host("also/empty"));
+    fs::create_directories(dir.host("bgi"));
+    if (!c.here) fs::rename(dir.host("EGAVGA.BGI"), dir.host("bgi/EGAVGA.BGI"));
+    dir.put("notours/egavga.bgi", "MZ not a graphics driver\r\n");
+    if (c.ini != "-") dir.put("quennet.ini", c.ini);
     e2e::Options options;
     options.stdin_text = c.typed;
     const auto run = RunDesign(dir, "key F12\n", options);

@@ -14,7 +14,7 @@ const std::string kEnd = "key F12\n";
 
 // The saved file of a run that ends with SaveAs("OUT.LAY").
 std::string Saved(const e2e::Run& run) {
-  return ReadFile(run.dir + "/out.lay");
+  return pc::testing::ReadHostFile(run.dir + "/out.lay");
 }
 
 std::string Object(const std::string& type, int x1, int y1, int x2, int y2, int id) {
@@ -36,7 +36,7 @@ bool ButtonLooksRaised(const e2e::Image& s, const Rect& r) {
 }
 
 TEST(DesignStartUp, TheMainScreenShowsItsBarCanvasGridAndStatusLines) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto run = RunDesign(dir, "shot start.png\n" + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "path: ||\n") << "no quennet.ini: the driver in the current directory";
@@ -97,7 +97,7 @@ TEST(DesignStartUp, TheMainScreenShowsItsBarCanvasGridAndStatusLines) {
 }
 
 TEST(DesignGrid, HideAndShowRedrawTheCanvasWithItsObjects) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto run = RunDesign(dir, Click(kType) + Click(kType) + Drag(10, 30, 50, 70) +
                                       "shot before.png\n" + Click(kGrid) + "shot hidden.png\n" +
                                       Click(kGrid) + "shot shown.png\n" + kEnd);
@@ -133,7 +133,7 @@ TEST(DesignRubberBand, SnappingRoundsTheCornersAndTheRectangleLineShowsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::string dir = MakeDir();
+    const DesignDir dir;
     const auto run = RunDesign(dir, (c.snap ? "" : Click(kSnap)) + Click(kType) + Click(kType) +
                                         Drag(c.x1, c.y1, c.x2, c.y2) + "shot s.png\n" +
                                         SaveAs("OUT.LAY") + kEnd);
@@ -147,7 +147,7 @@ TEST(DesignRubberBand, SnappingRoundsTheCornersAndTheRectangleLineShowsThem) {
 }
 
 TEST(DesignRubberBand, TheBandLeavesTheCanvasAsItWasUnlessReleasedWithTheRightButton) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   // Without snapping, so that the anchor lies off the grid lines.
   const auto run = RunDesign(
       dir, Click(kSnap) + "shot start.png\n" + Drag(101, 101, 181, 161) + "shot none.png\n" +
@@ -170,7 +170,7 @@ TEST(DesignRubberBand, TheBandLeavesTheCanvasAsItWasUnlessReleasedWithTheRightBu
 }
 
 TEST(DesignTypes, TheTypeButtonCyclesAndEachTypeIsDrawnAsItsWidget) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   std::string script;
   const char* captions[] = {"ScrObj", "Button", "ChkBox", "StrBox", "ScrObj"};
   for (int i = 0; i < 5; ++i) {
@@ -202,7 +202,7 @@ TEST(DesignTypes, TheTypeButtonCyclesAndEachTypeIsDrawnAsItsWidget) {
 }
 
 TEST(DesignTypes, TheNewObjectDialogChoosesATypeAndHintsAtEachChoice) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto run = RunDesign(
       dir,
       "shot start.png\n" + Click(kNewObject) + "move 60 8\nshot hint40.png\n" +
@@ -229,7 +229,7 @@ TEST(DesignTypes, TheNewObjectDialogChoosesATypeAndHintsAtEachChoice) {
 }
 
 TEST(DesignTestMode, DesignedObjectsReactUntilAPressOutsideTheCanvas) {
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto run =
       RunDesign(dir, Click(kType) + Click(kType) + Click(kType) + Drag(20, 40, 60, 80) +
                          Click(kTest) + "shot on.png\n" + HeldClick(40, 60) + "shot checked.png\n" +
@@ -265,14 +265,14 @@ TEST(DesignQuit, AskedFirstAndF12EndsAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const std::string dir = MakeDir();
+    const DesignDir dir;
     const auto run = RunDesign(dir, "shot start.png\n" + c.script);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.out << run.err;
     if (c.exit_code == 0) {
       EXPECT_EQ(run.trace.back(), "exit 0");
     }
   }
-  const std::string dir = MakeDir();
+  const DesignDir dir;
   const auto run = RunDesign(dir, "shot start.png\n" + cases[0].script);
   const auto q = Shot(run, "q.png");
   EXPECT_TRUE(TextAt(q, 99, 114, " Really quit!? ")) << "in the dialog (95, 110)-(224, 150)";

@@ -2,35 +2,23 @@
 // its 128 characters (an exact-size buffer, so the sanitizers see a write past it) and never
 // ends in a line end.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "design/video/quennet.h"
 #include "platform/host/testing/fuzz_target.h"
-#include "platform/pc/dos.h"
-#include "platform/pc/dos_disk.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "platform/pc/testing/test_machine.h"
 
 namespace {
 
+// The machine boots in the scratch directory: it is the current directory of C:.
 struct Scratch {
-  Scratch() {
-    char tmpl[] = "/tmp/qnfuzzXXXXXX";
-    root = ::mkdtemp(tmpl);
-    machine.machine().disk().map_drive('D', root.string());
-    dos::setdisk(3);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  std::filesystem::path root;
+  pc::testing::ScratchDir dir{"qnfuzz"};
+  pc::testing::ScratchDir::Enter here{dir};
   pc::testing::TestMachine machine;
 };
 
@@ -48,11 +36,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Scratch& s = scratch();
-  {
-    std::ofstream out(s.root / "quennet.ini", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  scratch().dir.put("quennet.ini", std::string(reinterpret_cast<const char*>(data), size));
   auto path = std::make_unique<char[]>(128);
   ReadQuennetPath(path.get());
   const size_t n = strnlen(path.get(), 128);

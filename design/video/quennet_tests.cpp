@@ -5,15 +5,14 @@
 #include <string>
 
 #include "design/video/quennet.h"
-#include "platform/bgi/bgi_test_fixture.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/testing/scratch_test.h"
 
 namespace {
 
-using QuennetIni = bgi::testing::BgiMachine;
+// In a scratch directory, the current directory of drive C:.
+using QuennetIni = pc::testing::ScratchTest;
 
 TEST_F(QuennetIni, FirstLineWithoutTheLineEndThatIsThere) {
-  ASSERT_EQ(dos::chdir(dos_dir().c_str()), 0);
   struct Case {
     std::string file, path;
   };
@@ -28,7 +27,7 @@ TEST_F(QuennetIni, FirstLineWithoutTheLineEndThatIsThere) {
       {std::string(200, 'A') + "\r\n", std::string(127, 'A')},
   };
   for (const Case& c : cases) {
-    write_file("quennet.ini", c.file);
+    Write("quennet.ini", c.file);
     char path[128];
     ReadQuennetPath(path);
     EXPECT_EQ(std::string(path), c.path) << ::testing::PrintToString(c.file);

@@ -1,12 +1,14 @@
 // Lines, bars and frames of the video interface, copied and XORed, and its colours.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "design/video/vidbgi.h"
-#include "platform/bgi/bgi_test_fixture.h"
+#include "design/video/video_test_fixture.h"
 
 namespace {
 
-using Drawing = bgi::testing::BgiScreen;
+using Drawing = design_video_test::VideoScreen;
 
 TEST_F(Drawing, FillsIncludeBothCornersAndFramesRunThroughThem) {
   __RECTFILL(10, 20, 13, 22, YELLOW);

@@ -8,15 +8,15 @@
 #include "assets/fonts/rom_fonts.h"
 #include "design/mouse/mousefun.h"
 #include "design/video/vidbgi.h"
-#include "platform/bgi/bgi_test_fixture.h"
+#include "design/video/video_test_fixture.h"
 
 namespace {
 
-using bgi::testing::BgiScreen;
-using VideoText = BgiScreen;
+using design_video_test::VideoScreen;
+using VideoText = VideoScreen;
 
 // Whether the 8x8 glyph of c is drawn at (x, y) in fg over bg.
-bool GlyphAt(BgiScreen& s, int x, int y, unsigned char c, int fg, int bg) {
+bool GlyphAt(VideoText& s, int x, int y, unsigned char c, int fg, int bg) {
   for (int row = 0; row < 8; ++row)
     for (int col = 0; col < 8; ++col) {
       const bool set = rom_font_8x8[c * 8 + row] & (1u << col);
@@ -91,7 +91,7 @@ TEST_F(VideoText, LimitedPrintShowsWhatFitsAndNeverWritesTheText) {
 
 TEST_F(VideoText, PrintNearTheCursorHidesItAndAlwaysShowsItAgain) {
   mouse_reset(nullptr);
-  pc::MouseDriver& d = tm_.machine().mouse;
+  pc::MouseDriver& d = tm().machine().mouse;
   struct Case {
     int mx, my;
     bool hides;
@@ -100,7 +100,7 @@ TEST_F(VideoText, PrintNearTheCursorHidesItAndAlwaysShowsItAgain) {
   const Case cases[] = {{92, 37, true},   {140, 58, true},  {91, 50, false},
                         {141, 50, false}, {100, 36, false}, {100, 59, false}};
   for (const Case& c : cases) {
-    tm_.move(c.mx, c.my);
+    tm().move(c.mx, c.my);
     mouse_status();
     const uint64_t before = d.cursor_generation();
     EXPECT_EQ(__PRINTMSGMA(100, 50, LIGHTBLUE, LIGHTGRAY, 40, "Ab"), 116);
