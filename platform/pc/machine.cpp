@@ -352,49 +352,46 @@ void Machine::present_if_changed() {
   presented_key_ = key;
   first_picture_waits_ = false;
   unshown_since_us_ = kNever;
-  if (same_modex_layout()) {
-    // Only the rectangle that changed in video memory is composed, into the frame as shown.
-    Frame::Rect r;
-    if (!changed_in_memory(r)) return;  // a heartbeat drawing the same pixels again
-    vga.compose_modex(shown_, r.x, r.y, r.w, r.h);
-    keep_shown_memory(r.y, r.y + r.h);
-    shown_.dirty = r;
-    shown_.generation = key;
-    presented_once_ = true;
-    last_present_us_ = clock_.now_us();
-    host_->present(shown_);
-    return;
-  }
-  vga.compose(frame_);
+  update_plain();
+  frame_.width = plain_.width;
+  frame_.height = plain_.height;
+  frame_.colours = plain_.colours;
+  frame_.rgb6 = plain_.rgb6;
+  frame_.index = plain_.index;
   if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
   frame_.generation = key;
-  const bool differs = differs_from_shown();
-  shown_modex_ = false;
-  if (differs) {
-    presented_once_ = true;
-    last_present_us_ = clock_.now_us();
-    host_->present(frame_);
-    std::swap(frame_, shown_);
-    have_shown_ = true;
-  }
-  if (vga.mode == VideoMode::modex && have_shown_) {
-    shown_layout_ = {vga.width, vga.height, vga.row_bytes(), vga.start_address,
-                     vga.pel_panning & 3u};
-    keep_shown_memory(0, vga.height);
-    shown_modex_ = true;
-  }
+  // A heartbeat that draws the same pixels again changes nothing on the screen.
+  if (!differs_from_shown()) return;
+  presented_once_ = true;
+  last_present_us_ = clock_.now_us();
+  host_->present(frame_);
+  std::swap(frame_, shown_);
+  have_shown_ = true;
 }
 
-bool Machine::same_modex_layout() const {
-  return shown_modex_ && have_shown_ && vga.mode == VideoMode::modex && shown_.colours == 256 &&
-         shown_.rgb6 == vga.dac.rgb6 &&
-         shown_layout_ == Layout{vga.width, vga.height, vga.row_bytes(), vga.start_address,
-                                 vga.pel_panning & 3u};
+void Machine::update_plain() {
+  const Layout now{vga.mode,        vga.width,         vga.height,
+                   vga.row_bytes(), vga.start_address, vga.pel_panning};
+  if (vga.mode == VideoMode::text || !have_plain_ || !(plain_layout_ == now)) {
+    vga.compose(plain_);
+    plain_layout_ = now;
+    have_plain_ = vga.mode != VideoMode::text;
+    if (have_plain_) keep_plain_memory(0, vga.height);
+    return;
+  }
+  // Only the rectangle that changed in video memory is composed again.
+  vga.compose_colours(plain_);
+  Frame::Rect r;
+  if (!changed_in_memory(r)) return;
+  vga.compose_rect(plain_, r.x, r.y, r.w, r.h);
+  keep_plain_memory(r.y, r.y + r.h);
 }
 
 bool Machine::changed_in_memory(Frame::Rect& r) const {
-  const Layout& l = shown_layout_;
-  const unsigned n = (static_cast<unsigned>(l.width) + l.pan + 3) / 4;  // bytes a row a plane
+  const Layout& l = plain_layout_;
+  const unsigned n = static_cast<unsigned>(vga.visible_row_bytes());
+  const int pixels_per_byte = l.mode == VideoMode::vga16 ? 8 : 4;
+  const int pan = l.mode == VideoMode::vga16 ? l.pan & 7 : l.pan & 3;
   unsigned lo = n, hi = 0;
   int top = -1, bottom = -1;
   for (int y = 0; y < l.height; ++y) {
@@ -402,28 +399,14 @@ bool Machine::changed_in_memory(Frame::Rect& r) const {
     bool row_changed = false;
     for (int p = 0; p < 4; ++p) {
       const uint8_t* now = vga.plane[p].data();
-      const uint8_t* was = &shown_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      const uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
       if (base + n <= Vga::plane_bytes && std::memcmp(now + base, was + base, n) == 0) continue;
-      for (unsigned i = 0; i < std::min(lo, n); ++i) {
+      for (unsigned i = 0; i < n; ++i) {
         const unsigned at = (base + i) & 0xFFFF;
-        if (now[at] != was[at]) {
-          lo = i;
-          row_changed = true;
-          break;
-        }
-      }
-      for (unsigned i = n; i-- > hi;) {
-        const unsigned at = (base + i) & 0xFFFF;
-        if (now[at] != was[at]) {
-          hi = i;
-          row_changed = true;
-          break;
-        }
-      }
-      // A change inside the columns already found still marks the row.
-      for (unsigned i = lo; !row_changed && i <= hi && i < n; ++i) {
-        const unsigned at = (base + i) & 0xFFFF;
-        row_changed = now[at] != was[at];
+        if (now[at] == was[at]) continue;
+        row_changed = true;
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
       }
     }
     if (!row_changed) continue;
@@ -431,21 +414,25 @@ bool Machine::changed_in_memory(Frame::Rect& r) const {
     bottom = y;
   }
   if (top < 0) return false;
-  const int x0 = std::max(0, static_cast<int>(4 * lo) - static_cast<int>(l.pan));
-  const int x1 = std::min(l.width - 1, static_cast<int>(4 * hi + 3) - static_cast<int>(l.pan));
+  const int x0 = std::max(0, static_cast<int>(lo) * pixels_per_byte - pan);
+  const int x1 = std::min(l.width - 1, static_cast<int>(hi + 1) * pixels_per_byte - 1 - pan);
   if (x1 < x0) return false;
   r = {x0, top, x1 - x0 + 1, bottom - top + 1};
   return true;
 }
 
-void Machine::keep_shown_memory(int y0, int y1) {
-  shown_planes_.resize(size_t{4} * Vga::plane_bytes);
-  const Layout& l = shown_layout_;
-  const unsigned n = (static_cast<unsigned>(l.width) + l.pan + 3) / 4;
+void Machine::keep_plain_memory(int y0, int y1) {
+  plain_planes_.resize(size_t{4} * Vga::plane_bytes);
+  const Layout& l = plain_layout_;
+  const unsigned n = static_cast<unsigned>(vga.visible_row_bytes());
   for (int y = y0; y < y1; ++y) {
     const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
     for (int p = 0; p < 4; ++p) {
-      uint8_t* was = &shown_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      if (base + n <= Vga::plane_bytes) {
+        std::memcpy(was + base, vga.plane[p].data() + base, n);
+        continue;
+      }
       for (unsigned i = 0; i < n; ++i) was[(base + i) & 0xFFFF] = vga.plane[p][(base + i) & 0xFFFF];
     }
   }

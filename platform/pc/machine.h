@@ -142,11 +142,12 @@ class Machine {
   uint64_t present_due_us() const;
   uint64_t idle_deadline_us() const;
   bool differs_from_shown();  // sets frame_.dirty against shown_
-  // Mode X, laid out and coloured as when last presented: what changed in the visible part of
-  // video memory since, as a rectangle of the picture; false when nothing did.
-  bool same_modex_layout() const;
+  // plain_ made to show video memory as it is now: composed again where memory changed.
+  void update_plain();
+  // What changed in the visible part of video memory since plain_ was composed, as a rectangle
+  // of the picture; false when nothing did.
   bool changed_in_memory(Frame::Rect& r) const;
-  void keep_shown_memory(int y0, int y1);  // the visible bytes of these rows, as presented
+  void keep_plain_memory(int y0, int y1);  // the visible bytes of these rows, as composed
 
   Host* host_;
   Clock clock_;
@@ -172,16 +173,19 @@ class Machine {
   bool have_shown_ = false;
   bool first_picture_waits_ = true;  // a mode was set and nothing of it presented yet
   int quiet_in_row_ = 0;
-  // Mode X: the planes as last presented (only the visible bytes are kept up to date), and the
-  // layout they were shown with, so that a present composes only what changed.
-  std::vector<uint8_t> shown_planes_;
+  // The picture as video memory shows it (without the driver's cursor), the planes it was
+  // composed from (only the visible bytes are kept) and their layout, so that a present
+  // composes again only what changed.
+  Frame plain_;
+  bool have_plain_ = false;
+  std::vector<uint8_t> plain_planes_;
   struct Layout {
+    VideoMode mode = VideoMode::text;
     int width = 0, height = 0, row_bytes = 0;
     unsigned start = 0, pan = 0;
     bool operator==(const Layout&) const = default;
   };
-  Layout shown_layout_;
-  bool shown_modex_ = false;
+  Layout plain_layout_;
 };
 
 }  // namespace pc

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -513,10 +514,8 @@ TEST(Presents, OnlyWhatChangedAndNeverTheSamePictureTwice) {
   m.machine().clock().advance_to(m.machine().now_us() + 20'000);
   dos::kbhit();
   ASSERT_EQ(m.host.presents, 2);
-  // The rows exactly; the columns to the plane bytes that hold them (four pixels each).
   const pc::Frame::Rect d = m.host.last_frame.dirty;
-  EXPECT_EQ((std::vector<int>{d.y, d.h}), (std::vector<int>{7, 2}));
-  EXPECT_EQ((std::vector<int>{d.x / 4, (d.x + d.w - 1) / 4}), (std::vector<int>{5 / 4, 9 / 4}));
+  EXPECT_EQ((std::vector<int>{d.x, d.y, d.w, d.h}), (std::vector<int>{5, 7, 5, 2}));
   EXPECT_EQ(m.host.last_frame.index[8 * 320 + 9], 3);
 }
 
@@ -568,5 +567,68 @@ TEST(Presents, AHostThatShowsNothingGetsNoPicture) {
   EXPECT_EQ(host.presents, 0);
   pc::Machine::shutdown();
 }
+
+}  // namespace
+
+namespace {
+
+// Presents compose again only what changed in video memory: after every kind of change each
+// present must still equal the whole picture composed afresh.
+class IncrementalPresents : public ::testing::TestWithParam<pc::VideoMode> {};
+
+TEST_P(IncrementalPresents, EqualTheWholePictureComposedAfresh) {
+  TestMachine m;
+  pc::Machine& mc = m.machine();
+  pc::Vga& vga = mc.vga;
+  const pc::VideoMode mode = GetParam();
+  vga.set_mode(mode, mode == pc::VideoMode::modex ? 320 : 640);
+  const auto pixel = [&](int x, int y, uint8_t c) {
+    if (mode == pc::VideoMode::modex) {
+      vga.set_modex_pixel(x, y, vga.start_address, c);
+    } else {
+      vga.set_vga16_pixel(x, y, c);
+    }
+    vga.touch();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a pixel", [&] { pixel(7, 9, 5); }},
+      {"pixels far apart",
+       [&] {
+         pixel(0, 0, 3);
+         pixel(vga.width - 1, vga.height - 1, 12);
+       }},
+      {"a colour", [&] { vga.dac.set(5, 63, 0, 0); }},
+      {"the start address",
+       [&] {
+         vga.set_start(static_cast<uint16_t>(vga.row_bytes() * 3), 0);
+         mc.wait_retrace();
+       }},
+      {"the panning",
+       [&] {
+         vga.set_start(vga.start_address, 1);
+         mc.wait_retrace();
+       }},
+      {"a pixel after them", [&] { pixel(20, 30, 9); }},
+  };
+  for (int i = 0; i < 3; ++i) dos::kbhit();
+  for (const auto& [name, change] : changes) {
+    change();
+    mc.clock().advance_to(mc.now_us() + m.host.refresh_us());
+    dos::kbhit();
+    dos::kbhit();
+    pc::Frame whole;
+    vga.compose(whole);
+    if (mode == pc::VideoMode::vga16) mc.mouse.overlay_cursor(whole);
+    EXPECT_TRUE(m.host.last_frame.index == whole.index) << name;
+    EXPECT_EQ(m.host.last_frame.rgb6, whole.rgb6) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IncrementalPresents,
+                         ::testing::Values(pc::VideoMode::modex, pc::VideoMode::vga16),
+                         [](const auto& param_info) {
+                           return std::string(param_info.param == pc::VideoMode::modex ? "modex"
+                                                                                       : "vga16");
+                         });
 
 }  // namespace
