@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -229,7 +230,11 @@ struct SdlHost::Impl {
 
   void notify(unsigned what);
   void run();
-  [[noreturn]] void no_display(const std::string& why);
+  void no_display(const std::string& why);
+  void end_if_no_display();
+  std::atomic<bool> display_failed{false};
+  std::promise<void> display_opened;  // set when the display opened or failed to
+  std::string display_error;          // under `mutex`
   bool handle(const SDL_Event& e);
   bool do_work(unsigned what);
   void show_or_hide();
@@ -271,8 +276,25 @@ void SdlHost::Impl::notify(unsigned what) {
 // The display is opened while the program starts up, so that neither waits for the other; when
 // none can be opened the program ends at once with the reason, whatever it was doing.
 void SdlHost::Impl::no_display(const std::string& why) {
+  {
+    std::lock_guard lock(mutex);
+    display_error = why;
+  }
+  display_failed = true;
+  display_opened.set_value();
+}
+
+// On the program's thread, at each call it makes into the host: ends the process there (so
+// that it ends as a program's exit does, not from under its feet on another thread).
+void SdlHost::Impl::end_if_no_display() {
+  if (!display_failed.load()) return;
+  std::string why;
+  {
+    std::lock_guard lock(mutex);
+    why = display_error;
+  }
   std::fprintf(stderr, "%s: cannot open a display: %s\n", title.c_str(), why.c_str());
-  end(1);
+  std::exit(1);
 }
 
 void SdlHost::Impl::run() {
@@ -286,13 +308,20 @@ void SdlHost::Impl::run() {
   choose_drivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_display(display_missing(SDL_GetError()));
+    SDL_Quit();
+    return;
   }
-  if (std::string why = invisible_driver(); !why.empty()) no_display(why);
+  if (std::string why = invisible_driver(); !why.empty()) {
+    SDL_Quit();
+    no_display(why);
+    return;
+  }
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.refresh_rate > 0) {
     refresh_us = 1000000 / static_cast<uint64_t>(desktop.refresh_rate);
   }
   wake_event = SDL_RegisterEvents(1);
+  display_opened.set_value();
 
   for (;;) {
     unsigned what = 0;
@@ -363,6 +392,9 @@ bool SdlHost::Impl::do_work(unsigned what) {
   {
     std::lock_guard lock(mutex);
     wake_pushed = false;
+    // Another mode's screen is not shown until its own first picture comes: the window hides
+    // rather than show the old one meanwhile.
+    if (incoming_mode != mode && !(what & kPresent)) have_picture = false;
     mode = incoming_mode;
     is_child = incoming_child;
     if (what & kPresent) take_picture(dirty);
@@ -686,6 +718,7 @@ void SdlHost::attach(Machine& machine) {
 }
 
 void SdlHost::mode_changed(int mode) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_mode = mode;
@@ -694,6 +727,7 @@ void SdlHost::mode_changed(int mode) {
 }
 
 void SdlHost::present(const Frame& frame) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
     Frame& in = impl_->incoming;
@@ -733,6 +767,7 @@ uint64_t SdlHost::refresh_us() const {
 }
 
 void SdlHost::speaker(unsigned freq_hz) {
+  impl_->end_if_no_display();
   const auto now = std::chrono::steady_clock::now();
   if (freq_hz != 0) {
     impl_->tone_start = now;
@@ -750,6 +785,7 @@ void SdlHost::speaker(unsigned freq_hz) {
 }
 
 void SdlHost::child_running(bool running) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_child = running;
@@ -758,6 +794,7 @@ void SdlHost::child_running(bool running) {
 }
 
 void SdlHost::idle(uint64_t deadline_us) {
+  impl_->end_if_no_display();
   Machine* m = impl_->machine.load();
   if (!m) return;
   // Woken by input: the poll that slept may be the very call that read the old state (a mouse
@@ -779,9 +816,17 @@ std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer render
     impl.latency_log = std::fopen(log, "w");
     if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOFBF, 1 << 16);
   }
+  auto opened = impl.display_opened.get_future();
   impl.thread = std::thread([&impl] { impl.run(); });
   g_running = &impl;
   std::atexit(stop_at_exit);
+#if defined(__SANITIZE_ADDRESS__)
+  // SDL's start-up may fork (D-Bus starting a session bus), and the child of a fork made while
+  // another thread holds the sanitizer's allocator lock hangs for ever; under the sanitizer the
+  // display opens before the program starts.
+  opened.wait();
+  impl.end_if_no_display();
+#endif
   return host;
 }
 

@@ -46,7 +46,8 @@ class SdlHost : public Host {
 };
 
 // Starts the host thread, which opens the display (not yet the window) while the program starts
-// up. When it cannot, which includes SDL finding only a driver that shows nothing, it says
+// up. When it cannot, which includes SDL finding only a driver that shows nothing, the
+// program's next call into the host (a mode, a picture, a poll that finds nothing) says
 // "TITLE: cannot open a display: WHY" on standard error and ends the process with exit code 1.
 std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer);
 

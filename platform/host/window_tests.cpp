@@ -258,7 +258,9 @@ class WithoutADisplay : public ::testing::TestWithParam<NoDisplay> {};
 
 TEST_P(WithoutADisplay, SaysSoInOneLineAndExitsWithOne) {
   e2e::Options o;
-  o.env = {{"PC_HOST", ""}};
+  // What the window libraries keep to the end is no leak of ours (as in window_env).
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  o.env = {{"PC_HOST", ""}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
   o.args = GetParam().args;
   o.args.push_back(HOSTPROBE);
   const auto start = std::chrono::steady_clock::now();
