@@ -247,6 +247,14 @@ TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
   EXPECT_GT(samples.size(), size_t{48000} * 3 / 2) << "closed well before 2 s after the tone";
 }
 
+TEST(WindowHost, AnUnknownRendererIsRefusedBeforeAnythingOpens) {
+  e2e::Options o;
+  o.env = {{"PC_HOST", ""}, {"PC_RENDERER", "vulkan"}};
+  auto run = e2e::run(HOSTPROBE, "", o);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("PC_RENDERER=vulkan: unknown renderer"), std::string::npos) << run.err;
+}
+
 // Asked for a window where none can open, a program says so in one line and ends at once,
 // also when SDL would fall back to a driver that shows nothing.
 struct NoDisplay {
