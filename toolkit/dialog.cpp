@@ -40,6 +40,9 @@ void Dialog::CInstallDialog(const Message* msg) {
   CResetObjectHandler();
   CSendMsg(requester, ACT_OPEN, nullptr, 0, 0);
   CMgrLoop();
+  // F12 ends the loop without closing the dialog: its picture would stay on the screen, and
+  // the screen underneath would take it for its own (a view box captures what it shows).
+  CRemoveDialog();
   // The screen underneath starts with a clean mouse state.
   CResetObjectHandler();
 }

@@ -122,13 +122,16 @@ TEST_F(Dialogs, ACallbackStopBecomesACancel) {
   EXPECT_TRUE(Under() == before);
 }
 
-TEST_F(Dialogs, F12EndsOnlyTheLoop) {
+TEST_F(Dialogs, F12EndsTheLoopWithoutAnAnswerAndPutsTheScreenBack) {
+  const std::vector<int> before = Under();
   Open();
   m.key(0x86, 0);
   main.CMgrLoop();
-  EXPECT_EQ(ToRequester(), (std::vector<Got>{Msg(ACT_OPEN, nullptr), Msg(ACT_CLOSED, &dlg)}));
-  EXPECT_EQ(dlg.EndDialog, 0);
-  EXPECT_EQ(Pixel(150, 80), Light()) << "the background is not put back";
+  EXPECT_EQ(ToRequester(), (std::vector<Got>{Msg(ACT_OPEN, nullptr), Msg(ACT_CLOSED, &dlg)}))
+      << "neither OK nor cancel";
+  EXPECT_EQ(dlg.EndDialog, 1) << "closed: it can be opened again";
+  EXPECT_EQ(dlg.SaveScreen, nullptr);
+  EXPECT_TRUE(Under() == before) << "the dialog's picture does not stay on the screen";
 }
 
 TEST_F(Dialogs, OpeningWithoutACallerRunsNothing) {
