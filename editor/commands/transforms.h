@@ -4,6 +4,8 @@
 #include "toolkit/object.h"
 
 int16_t UNDOSPRITE(Message* msg);
+// Asks for a new size in the area selection; on its OK the sprite keeps its top-left part and
+// grows with colour 0, and undo brings the old size back.
 int16_t RESIZESPRITE(Message* msg);
 // FIXME: clear, the turns and the flips are still to come; they give only their feedback.
 int16_t CLEARSPRITE(Message* msg);

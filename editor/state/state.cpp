@@ -63,6 +63,11 @@ void STATUSFAILURE(const char* text) {
   ViewMgr::ReadKey();
 }
 
+void TOPMESSAGE(const char* text) {
+  __PRINTMSGMA(0, 0, DefColors[kTextColour], DefColors[kBackgroundColour], V_STRPIXELLEN(text),
+               text);
+}
+
 void SETCURSORSHAPE(const BYTE* rows14) {
   VgaMouseHide();
   VgaMouseCursor(rows14, DefColors[kCursorColour] & 0xFF);

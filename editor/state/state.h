@@ -95,6 +95,9 @@ constexpr int kStatusX = 0, kStatusY = 225, kStatusWidth = 220;
 void STATUSLINE(const char* text);  // in the text colour on the background, cut to the box
 // A failure on the status line, as wide as its text, then a wait for any key.
 void STATUSFAILURE(const char* text);
+// What a dialog has to say (a failure, a refused text): at the screen's top-left corner, as
+// wide as the text, in the text colour on the background.
+void TOPMESSAGE(const char* text);
 
 // ---- mouse --------------------------------------------------------------------------------------
 // Cursor shapes for VgaMouseCursor: 14 row bytes, bit 0 the leftmost pixel, in the cursor colour.
