@@ -51,6 +51,7 @@ constexpr Point kFileOk = {96, 217}, kFileCancel = {154, 217}, kFileBox = {124, 
 constexpr Rect kFileScrollBar = {180, 119, 189, 192};
 constexpr Point kFileUp = {184, 111}, kFileDown = {184, 199};
 constexpr Rect kFileTitle = {65, 61, 199, 73};
+constexpr Point kFileNowhere = {196, 85};  // inside the dialog, on none of its objects
 // The yes/no question of a 90-pixel question or shorter, and messages at the top left.
 constexpr Rect kQuestion = {110, 110, 209, 150};
 constexpr Rect kTopMessage = {0, 0, 219, 7};
