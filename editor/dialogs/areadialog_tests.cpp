@@ -114,6 +114,30 @@ TEST_F(AreaDialogTest, TheStepsStopAtTheLimits) {
   }
 }
 
+TEST_F(AreaDialogTest, AHeldLeftButtonStepsOnceATickAndTheReleaseStepsToo) {
+  Timer::CInstallTimer(1, 0xFFFF);
+  ASSERT_TRUE(Area(1, 1, 4, 8));
+  Object* plus = SSDlg->CGetObject(kAreaWPlusId);
+  auto send = [&](BYTE buttons) {
+    Message msg(plus, ACT_MOUSE, nullptr, buttons, 0);
+    plus->CCallHandler(&msg);
+  };
+  RepeatTimer.start();
+  send(MB_PRESSED | MB_LEFT);
+  EXPECT_EQ(W, 4) << "no tick yet";
+  m.ticks(1);
+  send(MB_PRESSED | MB_LEFT);
+  send(MB_PRESSED | MB_LEFT);
+  EXPECT_EQ(W, 8) << "one step for the tick";
+  m.ticks(3);
+  send(MB_PRESSED | MB_LEFT);
+  EXPECT_EQ(W, 12) << "one step however many ticks";
+  send(MB_RELEASED | MB_LEFT);
+  EXPECT_EQ(W, 16) << "and one for the release";
+  send(MB_PRESSED | MB_RIGHT);
+  EXPECT_EQ(W, 16) << "a held right button does not repeat";
+}
+
 TEST_F(AreaDialogTest, ASizeRequestHasNoPlaceToMoveAndItsAnswerComesAfterTheClose) {
   int16_t w = 32, h = 32;
   ASSERT_TRUE(SELECTSPRITESIZE(&requester, ACT_AREA_REQUEST, &w, &h, 64, 64, "Size?"));

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLeftColor = 8;  // the left drawing colour and the frames
+constexpr int kCursor = 28;
 
 ProgramDir Standard() {
   return MakeProgramDir(SlbFile(TestIcons()));
@@ -114,6 +115,35 @@ TEST(KelvaneFiles, AnAreaNarrowerThanTheSpriteIsSavedAtItsSizeAndKeptForTheNextS
   EXPECT_EQ(area.at(left + 1, top + 1), PbmPixel(big, 2, 1));
   EXPECT_EQ(area.at(left + 20, top + 30), PbmPixel(big, 21, 30));
   EXPECT_EQ(area.at(left, 5), kLeftColor) << "a guide line";
+}
+
+TEST(KelvaneFiles, TheDraggedAreaStaysOnTheSpriteAndTheMouseIsFreeAfterTheDrag) {
+  const ProgramDir p = Standard();
+  const std::string dir = MakeWorkDir();
+  const auto big = PatternPbm(16, 64);
+  WriteFile(dir + "BIG.PBM", big);
+  // A drag puts the area's corner under the mouse: to (30, 100), X 29 and Y 27. The second
+  // drag goes far past the sprite's corner, where the confined mouse stops the 32 x 32 area.
+  const int fx = kAreaFrame.x1, fy = kAreaFrame.y1;
+  const std::string first = "drag left 20 90 30 100\n" + Move(267, 150) + "shot freed.png\n";
+  const std::string second = "drag left 20 90 200 230\n";
+  const auto run = RunKelvaneIn(p, dir,
+                                LoadRow("left", 2) + SaveAs("left", "MOVED.PBM", first) +
+                                    SaveAs("left", "CORNER.PBM", second) + "key F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  auto area = [&](int x0, int y0) {
+    std::vector<uint8_t> pixels;
+    for (int y = y0; y < y0 + 32; ++y)
+      for (int x = x0; x < x0 + 32; ++x) pixels.push_back(PbmPixel(big, x, y));
+    return Pbm(8, 32, pixels);
+  };
+  EXPECT_EQ(ReadBytes(dir + "moved.pbm"), area(30 - fx - 1, 100 - fy - 1));
+  EXPECT_EQ(ReadBytes(dir + "corner.pbm"), area(32, 32)) << "X - 1 + W stays within 64";
+  // The arrow again, away from the frame: its first two rows are one pixel and two.
+  const auto freed = Shot(run, "freed.png");
+  EXPECT_EQ(freed.at(267, 150), kCursor);
+  EXPECT_EQ(freed.at(268, 151), kCursor);
+  EXPECT_NE(freed.at(268, 150), kCursor);
 }
 
 // The status line's text of a shot: its text pixels, as a picture of what it says.
