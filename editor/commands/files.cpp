@@ -51,7 +51,10 @@ void StartSave(Button* button) {
   SavePending =
       SELECTSPRITEAREA(button, ACT_AREA_REQUEST, grid, ViewSlot[0], view->buffer, WorkBitmap[0],
                        &AreaX, &AreaY, &AreaW, &AreaH, kMaxSide, kMaxSide, nullptr);
-  if (!SavePending) grid->CFitCells();
+  if (!SavePending) {
+    grid->CFitCells();
+    ViewMgr::CSendMsg(grid, ACT_DRAWN, nullptr, 0, 0);
+  }
 }
 
 // The area selection drew over the left grid and the first view box.
