@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/commands/failure.h"
 #include "editor/commands/painticon.h"
 #include "editor/commands/wholefile.h"
 #include "editor/dialogs/areadialog.h"

@@ -5,11 +5,11 @@
 #include <stdlib.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include "editor/commands/files.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "editor/state/state.h"
 #include "editor/views/editgrid.h"
 #include "editor/views/viewbox.h"
@@ -17,6 +17,7 @@
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "platform/pc/testing/test_machine.h"
 #include "toolkit/modex/vidmodex.h"
 #include "toolkit/viewmgr.h"
@@ -26,16 +27,12 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes Sprite(int cols, int rows, int first) {
-  Bytes b = {static_cast<uint8_t>(cols), static_cast<uint8_t>(rows)};
-  for (int k = 0; k < 4 * cols * rows; ++k) b.push_back(static_cast<uint8_t>(first + k * 7));
-  return b;
+  return sprite_bytes::AsBytes(sprite_bytes::Counting(cols, rows, static_cast<uint8_t>(first)));
 }
 
 struct Scratch {
-  Scratch() : sprites(kSpriteBlockSize), work(kWorkBlockSize) {
-    char tmpl[] = "/tmp/pbmfuzzXXXXXX";
-    root = ::mkdtemp(tmpl);
-    machine.machine().disk().map_drive('D', root.string());
+  Scratch() : dir("pbmfuzz"), sprites(kSpriteBlockSize), work(kWorkBlockSize) {
+    machine.machine().disk().map_drive('D', dir.str());
     VgaSetMode(1, 320);
     VgaSetDoubleBuffer(256);
     VgaTextInit();
@@ -54,11 +51,9 @@ struct Scratch {
     quiet = std::fopen("/dev/null", "w");
   }
   ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
     if (quiet) std::fclose(quiet);
   }
-  std::filesystem::path root;
+  pc::testing::ScratchDir dir;
   pc::testing::TestMachine machine;
   std::vector<BYTE> sprites, work;
   ViewMgr vm{0, 0, 319, 239};
@@ -90,10 +85,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scratch& s = scratch();
   const Bytes file(data, data + size);
-  {
-    std::ofstream out(s.root / "fuzz.pbm", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  s.dir.put("fuzz.pbm", std::string(reinterpret_cast<const char*>(data), size));
   // The slot holds a sprite of its own before every load.
   const Bytes before = Sprite(4, 6, static_cast<int>(size));
   s.box.CLoad(before.data());

@@ -5,56 +5,42 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editor/commands/wholefile.h"
-#include "platform/pc/dos_disk.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<BYTE>;
 
-class ReplaceFile : public ::testing::Test {
+// In a fresh directory, the current one of drive C:.
+class ReplaceFile : public pc::testing::ScratchTest {
  protected:
-  ReplaceFile() {
-    char pattern[] = "/tmp/replXXXXXX";
-    root_ = ::mkdtemp(pattern);
-    m.machine().disk().map_drive('D', root_.string());
-  }
-  ~ReplaceFile() override {
-    std::error_code ec;
-    fs::permissions(root_, fs::perms::owner_all, ec);
-    fs::remove_all(root_, ec);
-  }
+  ReplaceFile() : ScratchTest("replace") {}
   void Put(const std::string& name, const Bytes& bytes) {
-    std::ofstream(root_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    Write(name, std::string(bytes.begin(), bytes.end()));
   }
   Bytes Get(const std::string& name) {
-    std::ifstream in(root_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = Read(name);
+    return {bytes.begin(), bytes.end()};
   }
   std::vector<std::string> Files() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(root_)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
-  pc::testing::TestMachine m;
-  fs::path root_;
   const Bytes old_ = Bytes(6, 1), new_ = Bytes(4098, 2);
 };
 
 TEST_F(ReplaceFile, ACompleteWriteTakesTheOldFilesPlace) {
   Put("HERO.PBM", old_);
-  EXPECT_EQ(REPLACEFILE("D:\\HERO.PBM", new_.data(), 4098), 4098);
+  EXPECT_EQ(REPLACEFILE("HERO.PBM", new_.data(), 4098), 4098);
   EXPECT_EQ(Get("HERO.PBM"), new_);
-  EXPECT_EQ(REPLACEFILE("D:\\NEW.PBM", old_.data(), 6), 6) << "or makes a new one";
+  EXPECT_EQ(REPLACEFILE("NEW.PBM", old_.data(), 6), 6) << "or makes a new one";
   EXPECT_EQ(Get("new.pbm"), old_);
   EXPECT_EQ(Files(), (std::vector<std::string>{"HERO.PBM", "new.pbm"}));
 }
@@ -69,7 +55,7 @@ TEST_F(ReplaceFile, AWriteCutShortKeepsTheOldFileAndLeavesNothingBeside) {
   struct rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const WORD written = REPLACEFILE("D:\\HERO.PBM", new_.data(), 4098);
+  const WORD written = REPLACEFILE("HERO.PBM", new_.data(), 4098);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, saved_handler);
   EXPECT_EQ(written, 0);
@@ -79,8 +65,8 @@ TEST_F(ReplaceFile, AWriteCutShortKeepsTheOldFileAndLeavesNothingBeside) {
 
 TEST_F(ReplaceFile, AReadOnlyFileIsNotReplaced) {
   Put("HERO.PBM", old_);
-  fs::permissions(root_ / "HERO.PBM", fs::perms::owner_read);
-  EXPECT_EQ(REPLACEFILE("D:\\HERO.PBM", new_.data(), 4098), 0);
+  fs::permissions(dir_ / "HERO.PBM", fs::perms::owner_read);
+  EXPECT_EQ(REPLACEFILE("HERO.PBM", new_.data(), 4098), 0);
   EXPECT_EQ(Get("HERO.PBM"), old_);
   EXPECT_EQ(Files(), std::vector<std::string>{"HERO.PBM"});
 }

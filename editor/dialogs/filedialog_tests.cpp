@@ -1,10 +1,8 @@
 // The file dialog in-process: the order and the limit of its list, the scroll bar's arithmetic,
 // and a dialog that cannot be built.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "editor/state/alloc.h"
 #include "platform/pc/dos.h"
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "toolkit/button.h"
 #include "toolkit/toolkit_test_support.h"
 
@@ -19,28 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh directory, drive D: and current.
 class FileDialogTest : public tktest::ToolkitTest {
  protected:
   FileDialogTest() {
-    char pattern[] = "/tmp/fdlgXXXXXX";
-    root_ = ::mkdtemp(pattern);
     m.machine().disk().map_drive('D', root_.string());
     dos::setdisk(3);
     dos::chdir("D:\\");
   }
-  ~FileDialogTest() override {
-    editoralloc::FailAfter(-1);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void File(const std::string& name) { std::ofstream(root_ / name) << "x"; }
+  ~FileDialogTest() override { editoralloc::FailAfter(-1); }
+  void File(const std::string& name) { scratch_.put(name, "x"); }
   void Dir(const std::string& name) { fs::create_directory(root_ / name); }
   std::vector<std::string> Listed(int16_t count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) names.emplace_back(FileList[i].name);
     return names;
   }
-  fs::path root_;
+  pc::testing::ScratchDir scratch_{"fdlg"};
+  const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(FileDialogTest, ListsDirectoriesFirstThenTheMatchingFilesByteByByte) {

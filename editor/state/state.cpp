@@ -4,7 +4,6 @@
 #include "platform/pc/dos.h"
 #include "toolkit/object.h"
 #include "toolkit/vidinter.h"
-#include "toolkit/viewmgr.h"
 
 WORD EditorMode = kNormalMode;
 BBOOL MakeHelp = 0;
@@ -55,12 +54,6 @@ bool REPEATSTEP(const Message* msg) {
 void STATUSLINE(const char* text) {
   __PRINTMSGMA(kStatusX, kStatusY, DefColors[kTextColour], DefColors[kBackgroundColour],
                kStatusWidth, text);
-}
-
-void STATUSFAILURE(const char* text) {
-  __PRINTMSGMA(kStatusX, kStatusY, DefColors[kTextColour], DefColors[kBackgroundColour],
-               V_STRPIXELLEN(text), text);
-  ViewMgr::ReadKey();
 }
 
 void TOPMESSAGE(const char* text) {

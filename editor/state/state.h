@@ -93,8 +93,6 @@ extern char SelectedName[kSelectedNameLen + 1];
 // ---- the status line: short messages left of the Info, Help and Quit buttons ------------------
 constexpr int kStatusX = 0, kStatusY = 225, kStatusWidth = 220;
 void STATUSLINE(const char* text);  // in the text colour on the background, cut to the box
-// A failure on the status line, as wide as its text, then a wait for any key.
-void STATUSFAILURE(const char* text);
 // What a dialog has to say (a failure, a refused text): at the screen's top-left corner, as
 // wide as the text, in the text colour on the background.
 void TOPMESSAGE(const char* text);

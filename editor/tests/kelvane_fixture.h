@@ -46,6 +46,8 @@ struct ProgramDir {
 // program"); TEST.PAL is always written beside the program.
 ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb,
                           const std::string& palette_name = "]TEST.PAL");
+// The test ini: `palette_name` as the palette line, then kColors.
+std::string IniText(const std::string& palette_name);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 std::string ReadText(const std::string& path);
 // The test palette: entry i is (i % 64, 3i % 64, 7i % 64).
@@ -60,7 +62,7 @@ e2e::Run RunKelvane(const ProgramDir& p, const std::string& script, e2e::Options
 e2e::Run RunKelvaneIn(const ProgramDir& p, const std::string& dir, const std::string& script,
                       e2e::Options options = {});
 
-// Script steps.
+// Script steps at the screen's places, written by e2e::Script.
 std::string Click(const char* button, int x, int y);
 inline std::string Click(const char* button, Point p) {
   return Click(button, p.x, p.y);
@@ -71,7 +73,7 @@ inline std::string Move(Point p) {
 }
 // The mouse back on no object, where it hides nothing that a shot looks at.
 inline std::string Park() {
-  return "move 319 236\n";
+  return Move(319, 236);
 }
 
 // The file dialog: the text box's text replaced by `text` (typed over it; Enter not pressed),

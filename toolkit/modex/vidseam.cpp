@@ -47,4 +47,6 @@ void vi_PutFace(int x, int y, const BYTE* pbm, int masked) {
     VgaPutBitmap(x, y, ActivePage, pbm);
 }
 
-int vi_FontHeight() { return VgaFontHeight; }
+int vi_FontHeight() {
+  return VgaFontHeight;
+}
