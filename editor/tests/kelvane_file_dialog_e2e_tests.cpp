@@ -146,6 +146,29 @@ TEST(KelvaneFileDialog, ADirectoryOf600FilesScrollsToTheLastEntryOfItsList) {
   EXPECT_EQ(MarkIn(Shot(run, "third.png"), 1), 1) << "entry 3 on the first row";
 }
 
+TEST(KelvaneFileDialog, TheNameOfAFileTypedWithEnterShowsTheListFromItsTop) {
+  const ProgramDir p = Standard();
+  const std::string dir = MakeWorkDir();
+  for (int i = 0; i < 15; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%02d.PBM", i);
+    WriteFile(dir + name, Marked(20 + i));
+  }
+  // The name of a file that is there becomes the mask without a rescan; the rows show the top
+  // of the list again, which is what a click on them picks.
+  const auto run = RunKelvaneIn(
+      p, dir,
+      Click("left", kLoad) + Move(kFileNowhere) + "shot top.png\n" + Click("right", kFileDown) +
+          Click("right", kFileDown) + Move(kFileNowhere) + "shot scrolled.png\n" +
+          ReplaceBoxText("F05.PBM") + "key Enter\n" + Move(kFileNowhere) + "shot named.png\n" +
+          ChooseRow(3) + Park() + "shot loaded.png\nkey F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const auto top = Shot(run, "top.png");
+  EXPECT_FALSE(SameList(top, Shot(run, "scrolled.png")));
+  EXPECT_TRUE(SameList(top, Shot(run, "named.png")));
+  EXPECT_EQ(MarkIn(Shot(run, "loaded.png"), 0), 21) << "row 3: F01.PBM";
+}
+
 TEST(KelvaneFileDialog, NamesTooLongAndAnEmptyBoxAreRefusedAndTheDialogStays) {
   const ProgramDir p = Standard();
   const std::string dir = MakeWorkDir();
