@@ -3,6 +3,8 @@
 # with its arguments):  scripts/run.sh [PROGRAM [ARGS...]]
 # The program starts in the directory you call this from, as a DOS program starts in the
 # current directory: the editor's DOS shell opens there, dorvick reads and writes there.
+# design reads quennet.ini there for the directory of its graphics driver; where there is none,
+# it starts in its own folder of the run tree, beside the driver EGAVGA.BGI.
 # Only the programs and their files are built (no tests), in build/app; the build says nothing
 # when everything is up to date, and shows its output when it had work to do or failed.
 set -euo pipefail
@@ -30,4 +32,7 @@ if [ ! -x "$exe" ]; then
   exit 1
 fi
 cd "$here"
+if [ "$prog" = design ] && ! compgen -G "[qQ][uU][eE][nN][nN][eE][tT].[iI][nN][iI]" >/dev/null; then
+  cd "$(dirname "$exe")"
+fi
 exec "$exe" "$@"
