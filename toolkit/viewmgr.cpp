@@ -109,10 +109,14 @@ void ViewMgr::ObjHandler() {
   MouseHandler();
 }
 
+int ViewMgr::ReadKey() {
+  const int key = dos::getch();
+  return key == 0 ? KEY_EXTENDED + dos::getch() : key;
+}
+
 void ViewMgr::KeyBoardHandler() {
   if (!dos::kbhit()) return;
-  int key = dos::getch();
-  if (key == 0) key = dos::getch() + KEY_EXTENDED;
+  const int key = ReadKey();
   if (key == KEY_F12) {
     stop = 1;
     return;
