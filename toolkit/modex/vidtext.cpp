@@ -31,12 +31,10 @@ int16_t __PRINTMSG(int x, int y, int fg, int bg, int width, const char* text) {
   return cx;
 }
 
-int16_t __PRINTMSGMA(int x, int y, int fg, int bg, int width, const char* text) {
+BBOOL v_MouseNearText(int x, int y, int width) {
   i16 mx = static_cast<i16>(VgaMouseX), my = static_cast<i16>(VgaMouseY);
-  if (mx >= static_cast<i16>(x - 8) && mx <= static_cast<i16>(x + width) &&
-      my >= static_cast<i16>(y - 13) && my <= static_cast<i16>(y + VgaFontHeight))
-    VgaMouseHide();
-  return __PRINTMSG(x, y, fg, bg, width, text);
+  return mx >= static_cast<i16>(x - 8) && mx <= static_cast<i16>(x + width) &&
+         my >= static_cast<i16>(y - 13) && my <= static_cast<i16>(y + VgaFontHeight);
 }
 
 int16_t V_LIMITPIXELPRINT(int x, int y, int fg, int bg, int width, const char* text) {
