@@ -50,9 +50,10 @@ void vi_PutFace(int x, int y, const BYTE* pbm, int masked);
 int vi_FontHeight();
 
 // ---- what a back end adds to the view manager's passes ------------------------------------------
-// Null unless the back end sets them when it starts (the demos' panning one does): the Mode X
-// and 16-colour back ends have nothing to do here and need not name them.
-// Called first on every pass of ViewMgr::ObjHandler, before a message or the input is looked at.
-extern void (*vi_PassHook)();
-// Called with every key that ViewMgr::KeyBoardHandler reads, before the key is handled.
-extern void (*vi_KeyHook)(int key);
+// The demos' panning back end acts here; the others do nothing.
+// Called first on every pass of ViewMgr::ObjHandler, before a message or the input is looked
+// at: the view follows the mouse.
+void vi_PassStart();
+// Called with every key that ViewMgr::KeyBoardHandler reads, before the key is handled: F2
+// switches the mouse speed.
+void vi_KeyRead(int key);

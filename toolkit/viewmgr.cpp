@@ -5,8 +5,6 @@
 #include "toolkit/vidinter.h"
 
 int16_t objMouseX = 0, objMouseY = 0;
-void (*vi_PassHook)() = nullptr;
-void (*vi_KeyHook)(int key) = nullptr;
 
 BYTE ViewMgr::ButtonStatus = 0;
 BYTE ViewMgr::ButtonDown = 0;
@@ -86,7 +84,7 @@ WORD ViewMgr::CAddClick(const Message* msg) {
 }
 
 void ViewMgr::ObjHandler() {
-  if (vi_PassHook) vi_PassHook();
+  vi_PassStart();
   if (Message* msg = AdvanceMsg()) {
     if (msg->ToObj && msg->ToObj->sHandler) msg->ToObj->sHandler(msg);
     delete msg;
@@ -102,7 +100,7 @@ void ViewMgr::KeyBoardHandler() {
   if (!dos::kbhit()) return;
   int key = dos::getch();
   if (key == 0) key = dos::getch() + KEY_EXTENDED;
-  if (vi_KeyHook) vi_KeyHook(key);
+  vi_KeyRead(key);
   if (key == KEY_F12) {
     stop = 1;
     return;

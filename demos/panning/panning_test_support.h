@@ -23,9 +23,7 @@ class PanningTest : public pc::testing::DosDirTest {
     dos::setdisk(3);
     dos::chdir("D:\\DEMOS");
   }
-  ~PanningTest() override {
-    if (vi_PassHook) vormel_DeInit();
-  }
+  ~PanningTest() override { vormel_DeInit(); }
   // vormel_Init with a small font and a grey palette in place, so that it reads without a word.
   void Start() {
     PutBytes("tool/smalthin.fnt", {'A', 0, 2, 0, 0x07, 0x07, 3});

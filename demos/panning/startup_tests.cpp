@@ -51,7 +51,6 @@ TEST_F(Startup, OpensTheWideScreenWithTheFilesOfTheCurrentDirectory) {
   vormel_DeInit();
   EXPECT_EQ(machine_.machine().vga.mode, pc::VideoMode::text);
   EXPECT_EQ(UserFont, nullptr) << "the font is freed at the end";
-  EXPECT_EQ(vi_PassHook, nullptr) << "no pass pans once the screen is gone";
 }
 
 TEST_F(Startup, WritesOnlyThePaletteEntriesTheFileHoldsWhole) {

@@ -6,15 +6,10 @@
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
 #include "toolkit/fileutil.h"
-#include "toolkit/macros.h"
 
 namespace {
 
 constexpr int kPaletteEntries = 256, kEntryBytes = 3;
-
-void OnKey(int key) {
-  if (key == KEY_F2) v_ToggleMouseSpeed();
-}
 
 // What the kit holds once the font is freed: a header without glyphs, so that it never keeps a
 // pointer into freed memory.
@@ -43,14 +38,10 @@ int vormel_Init() {
   ActivePage = VgaVisiblePage;
   v_LoadPalette();
   VgaMouseHide();
-  vi_PassHook = v_PanView;
-  vi_KeyHook = OnKey;
   return 0;
 }
 
 void vormel_DeInit() {
-  vi_PassHook = nullptr;
-  vi_KeyHook = nullptr;
   v_HideCursor();
   VgaMouseOff();
   VgaTextMode();

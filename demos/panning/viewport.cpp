@@ -3,6 +3,7 @@
 #include "demos/panning/vidpan_internal.h"
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
+#include "toolkit/macros.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ void v_ToggleMouseSpeed() {
   const int ratio = fast_mouse ? vidpan::kSlowRatio : vidpan::kFastRatio;
   v_SetMouseRatio(ratio, ratio);
   fast_mouse = !fast_mouse;
+}
+
+// The view manager's passes: the view follows the mouse before anything else is looked at, and
+// F2 switches the mouse speed before the key goes on like any other.
+void vi_PassStart() {
+  v_PanView();
+}
+
+void vi_KeyRead(int key) {
+  if (key == KEY_F2) v_ToggleMouseSpeed();
 }
 
 void v_SetMouseRatio(int horizontal, int vertical) {

@@ -52,11 +52,20 @@ TEST_F(Viewport, BringsTheLogicalScreenBeyondX320IntoView) {
   EXPECT_EQ(Shown(315, 100), 42);
 }
 
-TEST_F(Viewport, EveryPassOfTheViewManagerPans) {
+TEST_F(Viewport, EveryPassOfTheViewManagerPansFirst) {
   ViewMgr vm(0, 0, 319, 239);
+  static std::pair<int, int> seen;
+  ScrObj target(0, 0, 1, 1, [](Message*) -> int16_t {
+    const pc::Vga& vga = pc::Machine::get().vga;
+    seen = {vga.start_address, vga.pel_panning};
+    return 0;
+  });
+  ViewMgr::CSendMsg(&target, ACT_KEY, nullptr, 0, 'a');
   MoveMouse(320, 240);
   vm.ObjHandler();
-  EXPECT_EQ(Origin(), std::make_pair(10, 10));
+  EXPECT_EQ(Origin(), std::make_pair(10, 10)) << "also on a pass that delivers a message";
+  EXPECT_EQ(seen, std::make_pair(10 * vidpan::kLogicalWidth / 4 + 2, 2))
+      << "before it is delivered";
 }
 
 TEST_F(Viewport, F2SwitchesBetweenTheFastAndTheSlowMouseAndStillReachesTheObject) {
