@@ -34,7 +34,7 @@ Chain& TheChain() {
 
 void OpenNext(Chain& c, Object* requester) {
   auto* dialog =
-      new (std::nothrow) Dialog(c.x, c.y, c.x + kChainSize, c.y + kChainSize, nullptr, 0);
+      new (std::nothrow) DemoDialog(c.x, c.y, c.x + kChainSize, c.y + kChainSize, nullptr, 0);
   auto* next = new (std::nothrow) Button(c.x + 1, c.y + 1, c.x + kChainSize - 1,
                                          c.y + kChainSize - 1, NextHandler, 0, kNextCaption);
   if (!dialog || !next) {

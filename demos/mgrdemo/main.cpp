@@ -11,7 +11,7 @@
 
 using namespace mgrdemo;
 
-ViewMgr MainMgr;
+DemoViewMgr MainMgr;
 
 namespace {
 
@@ -27,8 +27,8 @@ Button* MakeGridButton(int id) {
 int dos_main(int /*argc*/, char* /*argv*/[]) {
   vormel_Init();
 
-  ViewMgr work(kWorkArea.x1, kWorkArea.y1, kWorkArea.x2, kWorkArea.y2, nullptr, WorkAreaHandler,
-               kWorkAreaId, 1);
+  DemoViewMgr work(kWorkArea.x1, kWorkArea.y1, kWorkArea.x2, kWorkArea.y2, nullptr, WorkAreaHandler,
+                   kWorkAreaId, 1);
   ScrObj drawing(kDrawing.x1, kDrawing.y1, kDrawing.x2, kDrawing.y2, DrawingHandler, kDrawingId);
   Button tall(kTall.x1, kTall.y1, kTall.x2, kTall.y2, GridHandler, kTallId);
   work.CRegInt(Spinner2, nullptr, kPrivate);

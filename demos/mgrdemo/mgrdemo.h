@@ -3,9 +3,22 @@
 // and the little state they share.
 #include <cstddef>
 
+#include "toolkit/dialog.h"
 #include "toolkit/manager.h"
 #include "toolkit/object.h"
 #include "toolkit/viewmgr.h"
+
+// mgrdemo's own loops leave the keyboard to the exit callback, which looks at it first on
+// every pass. A key that the view manager read instead (one that came in while the pass was
+// under way) would go to the object under the mouse and never end the program.
+template <class Manager>
+class KeysToExit : public Manager {
+ public:
+  using Manager::Manager;
+  void KeyBoardHandler() override {}
+};
+using DemoViewMgr = KeysToExit<ViewMgr>;
+using DemoDialog = KeysToExit<Dialog>;
 
 // A view manager whose loop ends on a press outside it; nothing of its own beyond that.
 class SlaveViewMgr : public ViewMgr {
@@ -14,7 +27,7 @@ class SlaveViewMgr : public ViewMgr {
       : ViewMgr(x1, y1, x2, y2, boss, handler, id, 1) {}
 };
 
-extern ViewMgr MainMgr;
+extern DemoViewMgr MainMgr;
 
 // Set while a stroke is drawn in the drawing area: the position line says so.
 extern bool Drawing;

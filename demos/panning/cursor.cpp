@@ -1,5 +1,6 @@
 // The demos' own mouse cursor: an arrow of 8 x 12 pixels drawn into the picture at the mouse,
 // with the pixels under it kept aside, since the kit's cursor is never shown here.
+#include <algorithm>
 #include <array>
 
 #include "demos/panning/vidpan.h"
@@ -84,7 +85,13 @@ void vi_MouseShow() {
   v_ShowCursor();
 }
 
+// The cursor is drawn on idle passes, so after a move it stays where it was until the next
+// one: a text that would touch it there hides it too, or the cursor's saved background would
+// later put the old picture back over the new text. The characters may run past `width`.
 int16_t __PRINTMSGMA(int x, int y, int fg, int bg, int width, const char* text) {
-  if (v_MouseNearText(x, y, width)) v_HideCursor();
+  const int reach = std::max(width, text ? static_cast<int>(V_STRPIXELLEN(text)) + 1 : 0);
+  if (v_MouseNearText(x, y, width) ||
+      (!cursor.hidden && v_NearText(cursor.x, cursor.y, x, y, reach)))
+    v_HideCursor();
   return __PRINTMSG(x, y, fg, bg, width, text);
 }

@@ -85,4 +85,15 @@ TEST_F(Cursor, TextsAndWidgetsHideItWhereTheyWouldTouchIt) {
   EXPECT_EQ(ArrowMismatches(100, 30), 0);
 }
 
+TEST_F(Cursor, ATextWhereItIsStillDrawnHidesItThoughTheMouseMovedOn) {
+  MoveMouse(100, 30);
+  v_ShowCursor();
+  MoveMouse(250, 30);                  // the cursor follows on the next idle pass
+  __PRINTMSGMA(96, 32, 9, 0, 20, "");  // an empty text: just its background box, in colour 0
+  v_ShowCursor();
+  EXPECT_EQ(Pixel(100, 33), 0)
+      << "the old picture under the cursor did not come back over the text";
+  EXPECT_EQ(ArrowMismatches(250, 30), 0);
+}
+
 }  // namespace

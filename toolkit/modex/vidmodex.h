@@ -21,6 +21,8 @@ int v_LoadUserFont();  // 1 with the user font registered, 0 after the failure m
 int v_CtrlBreak();     // 1: a Ctrl-Break lets the program go on
 void __RECTANGLE(int x1, int y1, int x2, int y2, int colour, WORD page);
 int16_t V_ROUNDUP4(int w);
-// Whether a cursor at the kit's mouse position would touch a text line of that width drawn at
-// (x, y): where __PRINTMSGMA hides the cursor first.
+// Whether a cursor with its top-left pixel at (px, py) would touch a text line of that width
+// drawn at (x, y); v_MouseNearText asks it for the kit's mouse position, where __PRINTMSGMA
+// hides the cursor first.
+BBOOL v_NearText(int px, int py, int x, int y, int width);
 BBOOL v_MouseNearText(int x, int y, int width);
