@@ -1,16 +1,21 @@
 // dorvick as a user runs it: its own process on the headless host, on library files made here,
 // checking what it prints, the files it writes and its exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "dorvick/slb_fixture.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/e2e.h"
+#include "platform/pc/testing/scratch_dir.h"
+
+namespace slb = sprite_bytes;
 
 namespace fs = std::filesystem;
 
@@ -21,21 +26,15 @@ const std::vector<std::string> kRunFiles = {"pc_script.txt", "pc_trace.txt"};
 
 class Dorvick : public ::testing::Test {
  protected:
-  Dorvick() {
-    char tmpl[] = "/tmp/dorvickXXXXXX";
-    parent_ = mkdtemp(tmpl);
-    dir_ = parent_ / "run";
+  // The run's directory is a folder of the scratch one, so that what escapes it shows.
+  Dorvick() : scratch_("dorvick"), parent_(scratch_.path()), dir_(parent_ / "run") {
     fs::create_directory(dir_);
   }
-  ~Dorvick() override { fs::remove_all(parent_); }
 
   void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    pc::testing::WriteHostFile(dir_ / name, bytes);
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Read(const std::string& name) { return pc::testing::ReadHostFile(dir_ / name); }
   // What the run left in its directory, apart from the library and the run's own files.
   std::vector<std::string> Written() {
     std::vector<std::string> names;
@@ -54,6 +53,7 @@ class Dorvick : public ::testing::Test {
     return e2e::run(DORVICK, "", options);
   }
 
+  pc::testing::ScratchDir scratch_;
   fs::path parent_, dir_;
 };
 
@@ -206,6 +206,56 @@ TEST_F(Dorvick, HostileEntryNamesWriteNothingOutsideTheCurrentDirectory) {
   if (!rootHadX) {
     EXPECT_FALSE(fs::exists("/X") || fs::exists("/x"));
   }
+}
+
+TEST_F(Dorvick, HostileLibrariesAreRefusedAtOnceAndWriteNothing) {
+  const std::string escape = slb::Record("\x1b[2J\x07x", slb::Bitmap(1, 1, 'e'));
+  const std::string bigger = slb::Record("big", slb::Bitmap(1, 1, 'g') + "tail");
+  struct Case {
+    const char* what;
+    void (*prepare)(const fs::path& dir);
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+    std::vector<std::string> written;
+  } cases[] = {
+      {"a name too long for the buffer",
+       nullptr,
+       {std::string(80, 'A')},
+       1,
+       "dorvick: the library name is longer than 79 characters.\n",
+       {}},
+      {"a FIFO as the library",
+       [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "t.slb").c_str(), 0644), 0); },
+       {"T.SLB"},
+       0,
+       "",
+       {}},
+      {"/dev/zero as the library",
+       [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "t.slb"); },
+       {"T.SLB"},
+       0,
+       "",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "t.slb");
+    if (c.prepare) c.prepare(dir_);
+    const auto start = std::chrono::steady_clock::now();
+    auto run = Run(c.args);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(run.exit_code, c.code);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(Written(), c.written);
+  }
+  // Entry names reach the terminal without their control characters.
+  fs::remove(dir_ / "t.slb");
+  Write("t.slb", slb::Lib(2, escape + bigger));
+  auto run = Run({"T.SLB", "big"});
+  EXPECT_EQ(run.out, "    0: ?[2J?x\n    1: big\n");
+  // A record that holds more than its picture is an entry of all its bytes.
+  EXPECT_EQ(Read("big"), slb::Bitmap(1, 1, 'g') + "tail");
 }
 
 }  // namespace

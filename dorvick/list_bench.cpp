@@ -1,9 +1,5 @@
 // How long dorvick takes to list a large library, against cat reading the same file, and how
 // the time grows with the number of entries. Run it from the build tree: dorvick_bench [RUNS].
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "dorvick/slb_fixture.h"
+#include "editor/sprites/testing/sprite_bytes.h"
+#include "platform/host/testing/process.h"
+#include "platform/pc/testing/scratch_dir.h"
 
-extern char** environ;
+namespace slb = sprite_bytes;
 
 namespace {
 
@@ -24,30 +22,17 @@ namespace fs = std::filesystem;
 
 // One run of the program with its output to /dev/null, in milliseconds of wall time.
 double RunMs(const std::vector<std::string>& args, const fs::path& dir) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> env = {"PC_HOST=headless"};
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("PC_", 0) != 0) env.push_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const fs::path old = fs::current_path();
-  fs::current_path(dir);
+  e2e::Launch what;
+  what.argv = args;
+  what.env = {{"PC_HOST", "headless"}};
+  what.unset = {"PC_SCRIPT", "PC_TRACE", "PC_DRIVES", "PC_SETTLE_MS"};
+  what.dir = dir.string();
+  what.err = 2;
   const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
-    waitpid(pid, &status, 0);
+  const pid_t pid = e2e::launch(what);
+  const int code = pid > 0 ? e2e::wait_exit(pid) : -1;
   const auto end = std::chrono::steady_clock::now();
-  fs::current_path(old);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (code != 0) {
     std::fprintf(stderr, "%s failed\n", args[0].c_str());
     std::exit(1);
   }
@@ -76,8 +61,8 @@ std::string Library(int n) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  char tmpl[] = "/tmp/dvkbenchXXXXXX";
-  const fs::path dir = mkdtemp(tmpl);
+  const pc::testing::ScratchDir scratch("dvkbench");
+  const fs::path& dir = scratch.path();
   std::printf("median of %d runs, output to /dev/null\n\n", runs);
   std::printf("%8s %10s %12s %10s %8s %18s\n", "entries", "file KB", "dorvick ms", "cat ms",
               "ratio", "dorvick us/entry");
@@ -94,6 +79,5 @@ int main(int argc, char** argv) {
                 perEntry);
   }
   std::printf("\nus/entry: time above the empty library's (start-up), per entry\n");
-  fs::remove_all(dir);
   return 0;
 }

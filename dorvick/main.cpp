@@ -46,6 +46,11 @@ int dos_main(int argc, char* argv[]) {
     Usage();
     return 1;
   }
+  if (std::strlen(argv[1]) >= zSprLib::kFileNameLen) {
+    std::printf("dorvick: the library name is longer than %d characters.\n",
+                zSprLib::kFileNameLen - 1);
+    return 1;
+  }
   zSprLib lib(argv[1]);
   lib.ReadLib(1, 0);
   const bool byName = argc == 3;
@@ -53,7 +58,9 @@ int dos_main(int argc, char* argv[]) {
   const long wanted = byIndex ? std::strtol(argv[2], nullptr, 10) : 0;
   int16_t i = 0;
   for (char* name = lib.GetFirst(); name; name = lib.GetNext(), ++i) {
-    std::printf("%5d: %.14s\n", i, name);
+    char shown[kSprNameLen + 1];
+    ListingName(name, shown);
+    std::printf("%5d: %s\n", i, shown);
     if ((byName && SprNameEqual(name, argv[2])) || (byIndex && i == wanted)) Save(lib, i, name);
   }
   std::fflush(stdout);

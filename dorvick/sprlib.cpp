@@ -5,17 +5,19 @@
 #include <cstring>
 #include <new>
 
-#include "toolkit/tempfile.h"
 #include "platform/pc/dos.h"
 #include "toolkit/fileutil.h"
+#include "toolkit/tempfile.h"
 
 namespace {
 
 constexpr unsigned kHeaderBytes = sizeof(zSprHeader);
 
-// A planar bitmap is its two size bytes (4-pixel columns, rows) and four planes.
+// A planar bitmap is its two size bytes (4-pixel columns, rows) and four planes. A record may
+// hold more than its picture (the entry is a byte block, kept whole); less would put bytes never
+// read into the files saved from it.
 bool HoldsWholeBitmap(const BYTE* data, unsigned size) {
-  return size >= 2 && size == 2u + 4u * data[0] * data[1];
+  return size >= 2 && size >= 2u + 4u * data[0] * data[1];
 }
 
 // Reads of the library file through a block buffer: three reads a record would otherwise be
@@ -64,8 +66,9 @@ BYTE* CopyBytes(const BYTE* data, unsigned size) {
 }  // namespace
 
 zSprLib::zSprLib(const char* fileName) {
-  // A longer name has no room for its terminator: it is cut to 79 characters.
-  if (fileName) std::snprintf(FileName, sizeof FileName, "%s", fileName);
+  // A longer name has no room for its terminator; cut, it would name another file, so the
+  // library is left without a name and opens nothing.
+  if (fileName && std::strlen(fileName) < sizeof FileName) std::strcpy(FileName, fileName);
 }
 
 zSprLib::~zSprLib() {

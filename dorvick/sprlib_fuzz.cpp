@@ -9,10 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "dorvick/slb_fixture.h"
 #include "dorvick/sprlib.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/fuzz_target.h"
 #include "platform/pc/testing/test_machine.h"
+
+namespace slb = sprite_bytes;
 
 namespace {
 
@@ -44,7 +46,7 @@ std::string Entries(const zSprLib& lib) {
   int16_t n = 0;
   for (const zSprData* e = lib.Head; e; e = e->Next, ++n) {
     Check(e->Data != nullptr, "an entry without data");
-    Check(e->Size >= 2 && e->Size == 2 + 4 * e->Data[0] * e->Data[1], "size is no bitmap's");
+    Check(e->Size >= 2 && e->Size >= 2 + 4 * e->Data[0] * e->Data[1], "data short of its bitmap");
     all.append(e->Name, kSprNameLen);
     all.append(reinterpret_cast<const char*>(e->Data), e->Size);
   }

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "dorvick/slb_fixture.h"
 #include "dorvick/sprlib.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/pc/dos_memory.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
+
+namespace slb = sprite_bytes;
 
 namespace fs = std::filesystem;
 
@@ -61,28 +63,10 @@ std::string Order(const zSprLib& lib) {
 }
 
 // Each test runs in a fresh host directory, the current directory of drive C:.
-class SprLib : public ::testing::Test {
+class SprLib : public pc::testing::ScratchTest {
  protected:
-  SprLib() {
-    char tmpl[] = "/tmp/sprlibXXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
-  }
-  ~SprLib() override {
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
-  }
+  SprLib() : ScratchTest("sprlib") {}
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::vector<std::string> Files() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
@@ -102,9 +86,6 @@ class SprLib : public ::testing::Test {
     std::fflush(stdout);
     return ::testing::internal::GetCapturedStdout();
   }
-
-  fs::path dir_, old_cwd_;
-  std::unique_ptr<pc::testing::TestMachine> machine_;
 };
 
 TEST_F(SprLib, WalkLeavesTheCursorOnTheEntryAfterTheNameReturned) {
@@ -330,8 +311,10 @@ TEST_F(SprLib, ReadLibReportsBadFilesAndKeepsTheRecordsBefore) {
       {"fewer records than counted", slb::Lib(3, a + b), 2, "2 3 unmatched counts.\n", "A,B"},
       {"more records than counted", slb::Lib(1, a + b), 1, "", "A"},
       {"negative count", slb::Lib(-1, a), 0, "0 -1 unmatched counts.\n", ""},
-      {"size of no bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b'), 9)), -1,
+      {"size short of its bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b'), 9)), -1,
        "Invalid sprite record.\n", "A"},
+      {"size past its bitmap", slb::Lib(2, a + slb::Record("B", slb::Bitmap(2, 1, 'b') + "xyz")), 2,
+       "", "A,B"},
       {"size 0", slb::Lib(2, a + slb::Record("Z", "")), -1, "Invalid sprite record.\n", "A"},
       {"size 1", slb::Lib(1, slb::Record("Z", "\x01")), -1, "Invalid sprite record.\n", ""},
       {"data cut short", slb::Lib(2, a + b.substr(0, b.size() - 1)), -1, "Invalid sprite record.\n",
@@ -348,8 +331,9 @@ TEST_F(SprLib, ReadLibReportsBadFilesAndKeepsTheRecordsBefore) {
     zSprLib lib("T.SLB");
     EXPECT_EQ(Out([&] { EXPECT_EQ(lib.ReadLib(1, 0), c.result); }), c.out);
     EXPECT_EQ(Order(lib), c.entries);
+    // An entry is the record's bytes as the file holds them, never fewer than its bitmap.
     for (const zSprData* e = lib.Head; e; e = e->Next)
-      EXPECT_EQ(DataOf(e).size(), 2u + 4u * e->Data[0] * e->Data[1]);
+      EXPECT_GE(DataOf(e).size(), 2u + 4u * e->Data[0] * e->Data[1]);
   }
 }
 
@@ -361,10 +345,12 @@ TEST_F(SprLib, ReadLibOfAMissingFileIsSilentAndChangesNothing) {
   EXPECT_EQ(lib.Handle, -1);
 }
 
-TEST_F(SprLib, LongFileNameIsCutTo79Characters) {
-  const std::string longName(100, 'X');
+TEST_F(SprLib, AFileNameTooLongForItsBufferIsNotCutIntoAnother) {
+  const std::string longName(80, 'X');
   zSprLib lib(longName.c_str());
-  EXPECT_EQ(std::string(lib.FileName), longName.substr(0, 79));
+  EXPECT_STREQ(lib.FileName, "");
+  zSprLib fits(longName.substr(0, 79).c_str());
+  EXPECT_EQ(std::string(fits.FileName), longName.substr(0, 79));
   zSprLib none(nullptr);
   EXPECT_STREQ(none.FileName, "");
 }

@@ -2,10 +2,12 @@
 #include "toolkit/button.h"
 
 #include "toolkit/beep.h"
+#include "toolkit/statics.h"
 #include "toolkit/vidinter.h"
 #include "toolkit/viewmgr.h"
 
 BYTE Button::pending = 0;
+static const StaticsReset kReset(StaticsReset::values, [] { Button::pending = 0; });
 
 namespace {
 constexpr BYTE kPendingNone = 0, kPendingOther = 1, kPendingDown = MB_PRESSED,

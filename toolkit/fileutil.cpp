@@ -1,5 +1,6 @@
 #include "toolkit/fileutil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +20,9 @@ constexpr int kDirChars = 80;  // drive letter, colon and path, with the NUL
 constexpr int kLineChars = 512;
 constexpr int kTempChars = 96;
 constexpr int kMarkIntColumn = 20;
+// A scan reads at most this much of a file: far more than any ini or help file holds, and an
+// end to the scan of whatever else is put in their place.
+constexpr size_t kMaxScanBytes = 1 << 20;
 
 char* Dirs[kMaxDirs];
 int nDirs = 0;
@@ -53,7 +57,7 @@ bool EqualsAsideLineEnd(const char* line, const char* text) {
 }  // namespace
 
 BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
-  FILE* fp = dos::fopen(name, "rb+");
+  FILE* fp = dos::fopen(name, "rb");
   // A directory is no file to read: the stream may open but has no length to take.
   long length = -1;
   if (fp && std::fseek(fp, 0, SEEK_END) == 0) length = std::ftell(fp);
@@ -154,7 +158,10 @@ void SETPROGDIR(const char* path) {
 
 char* GETMARKLINE(char marker, char* line, FILE* fp, const char* key) {
   if (!fp) return nullptr;
-  while (std::fgets(line, kLineChars, fp)) {
+  size_t scanned = 0;
+  while (scanned < kMaxScanBytes && std::fgets(line, kLineChars, fp)) {
+    // A line of NUL bytes still counts as read, or a file of them would never end the scan.
+    scanned += std::max<size_t>(std::strlen(line), 1);
     if (line[0] != marker) continue;
     // The last character is the newline, or on a last line without one, its last character.
     line[std::strlen(line) - 1] = '\0';
@@ -167,7 +174,9 @@ char* GETMARKLINE(char marker, char* line, FILE* fp, const char* key) {
 BOOL GETMARKINTS(char marker, int16_t* values, FILE* fp, int n, const char* endText) {
   if (!fp) return 0;
   int stored = 0;
-  while (std::fgets(LineBuf, kLineChars, fp)) {
+  size_t scanned = 0;
+  while (scanned < kMaxScanBytes && std::fgets(LineBuf, kLineChars, fp)) {
+    scanned += std::max<size_t>(std::strlen(LineBuf), 1);
     if (endText && EqualsAsideLineEnd(LineBuf, endText)) break;
     if (LineBuf[0] != marker) continue;
     // A line too short for the number, or without digits there, gives 0, so that the values

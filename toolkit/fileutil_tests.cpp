@@ -11,7 +11,7 @@
 
 #include "platform/pc/dos.h"
 #include "platform/pc/dos_disk.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
 #include "toolkit/fileutil.h"
 
 namespace fs = std::filesystem;
@@ -19,30 +19,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each test runs in a fresh host directory, which is the current directory of drive C:.
-class FileUtil : public ::testing::Test {
+class FileUtil : public pc::testing::ScratchTest {
  protected:
-  FileUtil() {
-    char tmpl[] = "/tmp/fileutilXXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
-  }
+  FileUtil() : ScratchTest("fileutil") {}
   ~FileUtil() override {
     while (PopDir(nullptr)) {
     }
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
   }
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::string Cwd() {
     char buf[dos::MAXPATH];
     return dos::getcwd(buf, sizeof buf) ? buf : "";
@@ -51,10 +35,6 @@ class FileUtil : public ::testing::Test {
     Write(name, text);
     return dos::fopen(name.c_str(), "r");
   }
-
-  fs::path dir_;
-  fs::path old_cwd_;
-  std::unique_ptr<pc::testing::TestMachine> machine_;
 };
 
 TEST_F(FileUtil, ReadFileIntoCallersBufferKeepsToItsCapacity) {
@@ -169,9 +149,8 @@ TEST_F(FileUtil, DirectoryStackHoldsFiveAndPopsInReverse) {
 }
 
 TEST_F(FileUtil, PopDirReturnsToTheDriveAsWell) {
-  char other_tmpl[] = "/tmp/fileutilXXXXXX";
-  fs::path other = mkdtemp(other_tmpl);
-  machine_->machine().disk().map_drive('D', other.string());
+  pc::testing::ScratchDir other("fileutil-d");
+  machine_->machine().disk().map_drive('D', other.str());
   const std::string start = Cwd();
   ASSERT_NE(PushDir(), nullptr);
 
@@ -180,7 +159,6 @@ TEST_F(FileUtil, PopDirReturnsToTheDriveAsWell) {
   ASSERT_EQ(PopDir(nullptr), 1);
   EXPECT_EQ(dos::getdisk(), 2);
   EXPECT_EQ(Cwd(), start);
-  fs::remove_all(other);
 }
 
 TEST_F(FileUtil, SetProgDirSplitsTheProgramPath) {
@@ -239,6 +217,31 @@ TEST_F(FileUtil, GetMarkLineFindsKeysInAnyCase) {
   EXPECT_EQ(GETMARKLINE('[', line, fp, "Palette"), nullptr);
   std::fclose(fp);
   EXPECT_EQ(GETMARKLINE('[', line, nullptr, nullptr), nullptr);
+}
+
+TEST_F(FileUtil, TheLineScannersStopAfterAMegabyteOfText) {
+  // Two megabytes of NUL bytes, then a marker line: no ini or help file is that long, and a
+  // scan of such a file ends instead of reading on.
+  Write("huge.ini", std::string(2 << 20, '\0') + "[SysFont]\n");
+  char line[512];
+  FILE* fp = dos::fopen("HUGE.INI", "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(GETMARKLINE('[', line, fp, "SysFont"), nullptr);
+  std::fclose(fp);
+  int16_t values[3] = {};
+  fp = dos::fopen("HUGE.INI", "r");
+  EXPECT_EQ(GETMARKINTS('[', values, fp, 1, nullptr), 0);
+  std::fclose(fp);
+}
+
+TEST_F(FileUtil, ReadFileReadsAReadOnlyFile) {
+  Write("ro.pal", "colours");
+  fs::permissions(dir_ / "ro.pal", fs::perms::owner_read);
+  WORD size = 0;
+  BYTE* data = READFILE("RO.PAL", size, nullptr);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), "colours");
+  delete[] data;
 }
 
 // Marker lines with their numbers at column 20, as the ini files have them.

@@ -3,8 +3,15 @@
 
 #include <new>
 
+#include "toolkit/statics.h"
+
 InterCsList ObjMgr::InterCList;
 ObjMgr* CurrentMgr = nullptr;
+static const StaticsReset kResetCallbacks(StaticsReset::release, [] {
+  while (ObjMgr::InterCList.ObjHead)
+    ObjMgr::InterCList.CRemoveInt(static_cast<InterCs*>(ObjMgr::InterCList.ObjHead)->InterC);
+});
+static const StaticsReset kResetManager(StaticsReset::values, [] { CurrentMgr = nullptr; });
 
 BBOOL InterCsList::CAddInt(INTC callback, Object* argument) {
   auto* node = new (std::nothrow) InterCs(callback, argument);

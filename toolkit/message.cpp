@@ -3,6 +3,7 @@
 #include <new>
 
 #include "toolkit/object.h"
+#include "toolkit/statics.h"
 
 namespace {
 // Static storage: the pool exists before any constructor of the program runs and cannot fail.
@@ -19,6 +20,8 @@ WORD Message::Index = 0;
 Message* Message::Cache[Message::kPoolSize];
 WORD Message::nCache = 0;
 BBOOL Message::cacheOn = 0;
+// The pool needs no reset: once the queue has given back its messages it is whole again.
+static const StaticsReset kResetPool(StaticsReset::values, [] { Message::cacheOn = 0; });
 
 Message::Message(Object* to, int act, Object* caller, BYTE buttons, int key)
     : mouButton(buttons),

@@ -1,9 +1,13 @@
 // The one global message queue, first in, first out across all managers.
 #include "platform/pc/dos.h"
+#include "toolkit/statics.h"
 #include "toolkit/viewmgr.h"
 
 Message* ViewMgr::otoSender = nullptr;
 Message* ViewMgr::otoTail = nullptr;
+static const StaticsReset kResetQueue(StaticsReset::release, [] {
+  while (Message* m = ViewMgr::AdvanceMsg()) delete m;
+});
 
 void ViewMgr::CSendMsg(Object* to, int act, Object* caller, BYTE buttons, int key) {
   if (!to) return;

@@ -1,10 +1,12 @@
 // Objects and screen objects: outlines, highlighting and hit tests.
 #include "toolkit/object.h"
 
+#include "toolkit/statics.h"
 #include "toolkit/vidinter.h"
 #include "toolkit/viewmgr.h"
 
 ScrObj* ScrObj::HighLite = nullptr;
+static const StaticsReset kReset(StaticsReset::values, [] { ScrObj::HighLite = nullptr; });
 
 Object::~Object() {
   ViewMgr::CPurgeMsgsTo(this);

@@ -7,6 +7,7 @@
 
 #include "toolkit/beep.h"
 #include "toolkit/manager.h"
+#include "toolkit/statics.h"
 #include "toolkit/stredit.h"
 #include "toolkit/vidinter.h"
 #include "toolkit/viewmgr.h"
@@ -18,6 +19,15 @@ char* StrBox::fptr = nullptr;
 int StrBox::fptrAt = 0;
 WORD StrBox::fi = 0;
 StrBox* StrBox::editBox = nullptr;
+// The shared edit buffer stays: it is the same 256 bytes for every program.
+const StaticsReset StrBox::kResetStatics(StaticsReset::values, [] {
+  StrBox::editing = 0;
+  StrBox::textX1 = StrBox::PixelLen = 0;
+  StrBox::fptr = nullptr;
+  StrBox::fptrAt = 0;
+  StrBox::fi = 0;
+  StrBox::editBox = nullptr;
+});
 
 namespace {
 

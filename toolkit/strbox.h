@@ -11,6 +11,7 @@
 // everything but the message that ends an edit by the mouse; Enter reaches it after the edit
 // has ended, so it may read CStr there.
 #include "toolkit/button.h"
+#include "toolkit/statics.h"
 
 class StrBox : public Button {
  public:
@@ -45,6 +46,7 @@ class StrBox : public Button {
  private:
   // The box whose edit runs: messages to any other box leave the edit alone.
   static StrBox* editBox;
+  static const StaticsReset kResetStatics;  // beside their definitions in strbox.cpp
   bool IsEditing() const { return editing && editBox == this; }
   void Redraw();
   void StartEdit();

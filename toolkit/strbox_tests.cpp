@@ -153,4 +153,20 @@ TEST_F(TextBoxes, ABoxDestroyedInMidEditStopsTheCaret) {
   Send(next, ACT_LEFT);
 }
 
+TEST_F(TextBoxes, AResetLeavesNothingOfAProgramForTheNext) {
+  // Given a program that ends mid-edit, with messages queued and its caret on the callbacks
+  StrBox box(100, 100, 160, 110, 7, "AB", Record);
+  Send(box, ACT_OVER);
+  ASSERT_TRUE(StrBox::editing);
+  ViewMgr::CSendMsg(&box, ACT_KEY, nullptr, 0, 'x');
+  ASSERT_EQ(Registered(), 1);
+  // When the toolkit is reset, the next program finds it as a fresh one would
+  ResetToolkitStatics();
+  EXPECT_FALSE(StrBox::editing);
+  EXPECT_FALSE(Caret::on);
+  EXPECT_EQ(Registered(), 0);
+  EXPECT_EQ(ViewMgr::otoSender, nullptr);
+  EXPECT_EQ(CurrentMgr, nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "toolkit/beep.h"
 #include "toolkit/manager.h"
+#include "toolkit/statics.h"
 #include "toolkit/vidinter.h"
 
 StrEditor gStrEditor(nullptr, 0);
@@ -16,6 +17,14 @@ BYTE Caret::draw = 0;
 Timer Caret::blink;
 BYTE Caret::drawnInsert = 1;
 BYTE Caret::drawnOnce = 0;
+static const StaticsReset kReset(StaticsReset::values, [] {
+  gStrEditor = StrEditor(nullptr, 0);
+  Caret::x = Caret::y = Caret::y2 = 0;
+  Caret::on = Caret::draw = 0;
+  Caret::blink = Timer();
+  Caret::drawnInsert = 1;
+  Caret::drawnOnce = 0;
+});
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/pc/dos.h"
+#include "toolkit/statics.h"
 
 WORD Timer::ticks = 1;
 WORD Timer::newDivisor = 1;
@@ -18,6 +19,16 @@ WORD Counter = 0;
 int16_t IsrInstalled = 0;
 dos::isr_t oldTimerIsr = nullptr;
 WORD endTime = 0;
+
+// The vector belongs to the machine, which goes with its program: only the state here is reset.
+const StaticsReset kReset(StaticsReset::values, [] {
+  Timer::ticks = 1;
+  Timer::newDivisor = 1;
+  Counter = 0;
+  IsrInstalled = 0;
+  oldTimerIsr = nullptr;
+  endTime = 0;
+});
 
 WORD Span(WORD start, WORD now) {
   // Across the wrap the BIOS-era arithmetic counts from 65535, one tick short.

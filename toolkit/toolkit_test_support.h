@@ -11,6 +11,7 @@
 #include "platform/pc/testing/test_machine.h"
 #include "toolkit/dialog.h"
 #include "toolkit/modex/vidmodex.h"
+#include "toolkit/statics.h"
 #include "toolkit/viewmgr.h"
 
 namespace tktest {
@@ -53,22 +54,7 @@ inline const std::vector<BYTE>& TestFont() {
 }
 
 inline void ResetToolkit() {
-  while (Message* m = ViewMgr::AdvanceMsg()) delete m;
-  while (ObjMgr::InterCList.ObjHead)
-    ObjMgr::InterCList.CRemoveInt(static_cast<InterCs*>(ObjMgr::InterCList.ObjHead)->InterC);
-  delete YN_Dlg::Confirm;
-  delete YN_Dlg::Cancel;
-  delete YN_Dlg::AskDlg;
-  YN_Dlg::Confirm = YN_Dlg::Cancel = nullptr;
-  YN_Dlg::AskDlg = nullptr;
-  CurrentMgr = nullptr;
-  ViewMgr::CResetObjectHandler();
-  ViewMgr::HoldRepeat = 1;
-  ViewMgr::sentoff = nullptr;
-  ViewMgr::oldMx = ViewMgr::oldMy = ViewMgr::newMx = ViewMgr::newMy = 0;
-  ViewMgr::lastHeldX = ViewMgr::lastHeldY = -1;
-  ScrObj::HighLite = nullptr;
-  Button::pending = 0;
+  ResetToolkitStatics();
   Received().clear();
 }
 

@@ -2,6 +2,7 @@
 #include "toolkit/viewmgr.h"
 
 #include "platform/pc/dos.h"
+#include "toolkit/statics.h"
 #include "toolkit/vidinter.h"
 
 int16_t objMouseX = 0, objMouseY = 0;
@@ -24,6 +25,19 @@ namespace {
 // The click CAddClick last counted.
 BYTE ClickButtons = 0;
 const Object* ClickObj = nullptr;
+
+const StaticsReset kReset(StaticsReset::values, [] {
+  ViewMgr::CResetObjectHandler();
+  ViewMgr::HoldRepeat = 1;
+  ViewMgr::downTimer = Timer();
+  ViewMgr::DCTimer = Timer();
+  ViewMgr::nClickCount = 0;
+  ViewMgr::oldMx = ViewMgr::oldMy = ViewMgr::newMx = ViewMgr::newMy = 0;
+  ViewMgr::sentoff = nullptr;
+  ViewMgr::lastHeldX = ViewMgr::lastHeldY = -1;
+  ClickButtons = 0;
+  ClickObj = nullptr;
+});
 
 // No button state has this value: the next look sees any held button as new.
 constexpr BYTE kNoButtonState = 0xF1;

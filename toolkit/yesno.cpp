@@ -1,6 +1,7 @@
 // The yes/no question: a small centred dialog with "Yes" and "No".
 #include "platform/pc/dos.h"
 #include "toolkit/dialog.h"
+#include "toolkit/statics.h"
 #include "toolkit/vidinter.h"
 
 YN_Dlg* YN_Dlg::AskDlg = nullptr;
@@ -9,6 +10,16 @@ Button* YN_Dlg::Cancel = nullptr;
 Object* YN_Dlg::requester = nullptr;
 const char* YN_Dlg::questionStr = nullptr;
 int16_t YN_Dlg::confirm_id = 0;
+static const StaticsReset kResetDialog(StaticsReset::release, [] {
+  delete YN_Dlg::Confirm;
+  delete YN_Dlg::Cancel;
+  delete YN_Dlg::AskDlg;
+  YN_Dlg::Confirm = YN_Dlg::Cancel = nullptr;
+  YN_Dlg::AskDlg = nullptr;
+  YN_Dlg::requester = nullptr;
+  YN_Dlg::questionStr = nullptr;
+  YN_Dlg::confirm_id = 0;
+});
 
 namespace {
 constexpr int kMinWidth = 90;  // room for both buttons

@@ -1,6 +1,6 @@
 #pragma once
 // The objects of boxdemo's and boxdemo2's main screens, for the programs and their tests.
-#include "platform/pc/types.h"
+#include <cstdint>
 
 namespace boxdemo {
 
@@ -9,7 +9,7 @@ struct Rect {
 };
 
 // Identifiers; the handlers find the "Quit" check box by its own.
-enum : WORD {
+enum : uint16_t {
   kMemoryId = 10,
   kQuitId = 20,
   kQuitCheckId = 30,  // on: "Quit" ends at once, without the question
@@ -25,7 +25,7 @@ constexpr Rect kChangeColor = {204, 10, 308, 20};
 
 struct TextBox {
   Rect rect;
-  WORD id;
+  uint16_t id;
   const char* text;
 };
 // boxdemo's five text boxes in registration order; boxdemo2 has the fourth only.
@@ -45,6 +45,6 @@ constexpr char kQuitQuestion[] = " Really quit!? ";
 
 // "Change Color": a short tone, then this set for the first six system colours, and back.
 constexpr unsigned kChangeToneHz = 500, kChangeToneMs = 10;
-constexpr WORD kFixedColours[6] = {88, 128, 90, 85, 184, 103};
+constexpr uint16_t kFixedColours[6] = {88, 128, 90, 85, 184, 103};
 
 }  // namespace boxdemo

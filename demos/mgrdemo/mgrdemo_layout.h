@@ -1,6 +1,6 @@
 #pragma once
 // mgrdemo's objects, texts and colours, for the program and its tests.
-#include "platform/pc/types.h"
+#include <cstdint>
 
 namespace mgrdemo {
 
@@ -18,7 +18,7 @@ constexpr Rect GridButton(int id) {
   return {13 + 14 * k, 14, 23 + 14 * k, 24};
 }
 
-enum : WORD {
+enum : uint16_t {
   kChainId = 1,       // opens the chain of dialogs
   kMemoryId = 2,      // shows the free memory
   kDialogTestId = 3,  // makes a dialog and destroys it unopened

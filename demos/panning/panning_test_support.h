@@ -1,7 +1,7 @@
 #pragma once
 // For the panning back end's unit tests: a fresh machine whose current directory is a scratch
-// DEMOS folder on drive D:, with TOOL beside it, where a test puts the ini, font and palette
-// files that the back end reads.
+// demos folder with tool beside it, where a test puts the ini, font and palette files that
+// the back end reads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,35 +11,37 @@
 #include "demos/panning/vidpan.h"
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
-#include "platform/pc/dos_test_dir.h"
+#include "platform/pc/testing/scratch_test.h"
 
 namespace pantest {
 
-class PanningTest : public pc::testing::DosDirTest {
+class PanningTest : public pc::testing::ScratchTest {
  protected:
-  PanningTest() {
-    std::filesystem::create_directories(host("demos"));
-    std::filesystem::create_directories(host("tool"));
-    dos::setdisk(3);
-    dos::chdir("D:\\DEMOS");
+  PanningTest() : ScratchTest("panning") {
+    std::filesystem::create_directories(scratch_.host("demos"));
+    std::filesystem::create_directories(scratch_.host("tool"));
+    dos::chdir("demos");
   }
   ~PanningTest() override { vormel_DeInit(); }
+
+  void put(const std::string& rel, const std::string& bytes) { scratch_.put(rel, bytes); }
+  void PutBytes(const std::string& rel, const std::vector<BYTE>& bytes) {
+    put(rel, std::string(bytes.begin(), bytes.end()));
+  }
   // vormel_Init with a small font and a grey palette in place, so that it reads without a word.
   void Start() {
     PutBytes("tool/smalthin.fnt", {'A', 0, 2, 0, 0x07, 0x07, 3});
     PutBytes("demos/data/standard.pal", std::vector<BYTE>(768, 32));
     vormel_Init();
   }
-  void PutBytes(const std::string& rel, const std::vector<BYTE>& bytes) {
-    put(rel, std::string(bytes.begin(), bytes.end()));
-  }
+  pc::testing::TestMachine& m() { return *machine_; }
   // A pixel of the drawing page.
   static int Pixel(int x, int y) { return VgaGetPixel(x, y, ActivePage); }
   // What the screen shows at (x, y), with the pan applied.
-  int Shown(int x, int y) { return machine_.visible_pixel(x, y); }
+  int Shown(int x, int y) { return m().visible_pixel(x, y); }
   // The mouse at (x, y), as the kit's event handler saw it.
   void MoveMouse(int x, int y) {
-    machine_.move(x, y);
+    m().move(x, y);
     VgaMousePoll();
   }
   // A pattern that differs at every pixel nearby, so that any pixel put back wrongly shows.

@@ -28,7 +28,7 @@ const std::vector<BYTE> kTwoGlyphs = {'A', 0, 2, 0, 0x07, 0x07, 3, 0x07, 0x07, 3
 
 class Startup : public PanningTest {
  protected:
-  std::array<uint8_t, 768>& Dac() { return machine_.machine().vga.dac.rgb6; }
+  std::array<uint8_t, 768>& Dac() { return m().machine().vga.dac.rgb6; }
 };
 
 TEST_F(Startup, OpensTheWideScreenWithTheFilesOfTheCurrentDirectory) {
@@ -37,7 +37,7 @@ TEST_F(Startup, OpensTheWideScreenWithTheFilesOfTheCurrentDirectory) {
   put("demos/kelvane.ini", "[SysColors]\n~a                  11\n");
 
   EXPECT_EQ(vormel_Init(), 0);
-  EXPECT_EQ(machine_.machine().vga.mode, pc::VideoMode::modex);
+  EXPECT_EQ(m().machine().vga.mode, pc::VideoMode::modex);
   EXPECT_EQ(VgaLogicalWidth, vidpan::kLogicalWidth);
   EXPECT_EQ(ActivePage, VgaVisiblePage);
   EXPECT_EQ(DefColors[0], 11) << "the ini file's colours";
@@ -49,7 +49,7 @@ TEST_F(Startup, OpensTheWideScreenWithTheFilesOfTheCurrentDirectory) {
   EXPECT_TRUE(std::equal(pal.begin(), pal.end(), Dac().begin()));
 
   vormel_DeInit();
-  EXPECT_EQ(machine_.machine().vga.mode, pc::VideoMode::text);
+  EXPECT_EQ(m().machine().vga.mode, pc::VideoMode::text);
   EXPECT_EQ(UserFont, nullptr) << "the font is freed at the end";
 }
 

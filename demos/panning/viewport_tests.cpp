@@ -13,7 +13,7 @@ class Viewport : public PanningTest {
   Viewport() { Start(); }
   // The origin the screen shows, from the CRTC's start address and pixel panning.
   std::pair<int, int> Origin() {
-    const pc::Vga& vga = machine_.machine().vga;
+    const pc::Vga& vga = m().machine().vga;
     const int row = vidpan::kLogicalWidth / 4;
     return {vga.start_address % row * 4 + vga.pel_panning, vga.start_address / row};
   }
@@ -85,7 +85,7 @@ TEST_F(Viewport, F2SwitchesBetweenTheFastAndTheSlowMouseAndStillReachesTheObject
   EXPECT_EQ(eight_pixels_right(), 4) << "the kit's ratio at start";
   const int f2_scan = 0x3C;
   for (int want : {vidpan::kFastRatio, vidpan::kSlowRatio, vidpan::kFastRatio}) {
-    machine_.key(f2_scan, 0);
+    m().key(f2_scan, 0);
     vm.KeyBoardHandler();
     EXPECT_EQ(eight_pixels_right(), want);
   }

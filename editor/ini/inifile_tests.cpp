@@ -15,7 +15,7 @@
 
 #include "editor/ini/inifile.h"
 #include "platform/pc/dos.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
 #include "platform/pc/vga.h"
 #include "toolkit/fileutil.h"
 #include "toolkit/modex/vidmodex.h"
@@ -45,14 +45,9 @@ std::string Numbers(int count, int first = 20) {
 
 // Each test runs with the program directory a fresh host directory (the current directory of
 // C:), no font loaded, a zero palette and every colour marked untouched.
-class IniFile : public ::testing::Test {
+class IniFile : public pc::testing::ScratchTest {
  protected:
-  IniFile() {
-    char tmpl[] = "/tmp/kvXXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
+  IniFile() : ScratchTest("kv") {
     char cwd[dos::MAXPATH];
     EXPECT_NE(dos::getcwd(cwd, sizeof cwd), nullptr);
     prog_dir_ = std::string(cwd) + "\\";
@@ -69,9 +64,6 @@ class IniFile : public ::testing::Test {
     delete[] UserFont;
     UserFont = nullptr;
     UserFontSize = 0;
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
   }
 
   void WriteBytes(const std::string& name, const std::string& bytes) {
@@ -93,10 +85,8 @@ class IniFile : public ::testing::Test {
   }
   std::vector<int> Colors() const { return {std::begin(DefColors), std::end(DefColors)}; }
 
-  fs::path dir_, old_cwd_;
   std::string prog_dir_;
   std::string err_;  // READFILE's messages
-  std::unique_ptr<pc::testing::TestMachine> machine_;
 };
 
 // ---- sections and value lines ---------------------------------------------------------------

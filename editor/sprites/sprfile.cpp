@@ -33,8 +33,9 @@ bool WriteAll(int file, const void* buf, unsigned n) {
   return dos::write(file, buf, n) == static_cast<int>(n);
 }
 
-// A record that the file cuts short, or whose Size is not its bitmap's, must not become a node:
-// a thumbnail or a view slot would read bytes that were never read.
+// A record that the file cuts short, or whose Size is less than its bitmap's, must not become a
+// node: a thumbnail or a view slot would read bytes that were never read. A record larger than
+// its bitmap is taken: the picture is what its header says, the rest is never looked at.
 int16_t BadRecord(BYTE* buf) {
   delete[] buf;
   std::fputs("Bad sprite record.\n", stderr);
@@ -74,8 +75,7 @@ int16_t ReadRecords(SprList& list, int file, int16_t total) {
       delete[] buf;
       return 0;
     }
-    if (data != header.Size || header.Size < 2 || PbmSize(buf) != header.Size)
-      return BadRecord(buf);
+    if (data != header.Size || header.Size < 2 || PbmSize(buf) > header.Size) return BadRecord(buf);
     SprNode* node = list.Append();
     if (node == nullptr) {
       delete[] buf;

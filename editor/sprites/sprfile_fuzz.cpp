@@ -10,9 +10,11 @@
 
 #include "editor/sprites/sprbuf.h"
 #include "editor/sprites/sprlist.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/fuzz_target.h"
 #include "platform/modex/modex.h"
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "platform/pc/testing/test_machine.h"
 #include "toolkit/modex/vidmodex.h"
 #include "toolkit/vidinter.h"
@@ -22,9 +24,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 struct Scratch {
-  Scratch() {
-    char tmpl[] = "/tmp/sprfuzzXXXXXX";
-    root = ::mkdtemp(tmpl);
+  Scratch() : dir("sprfuzz"), root(dir.path()) {
     machine.machine().disk().map_drive('D', root.string());
     VgaSetMode(1, 320);
     VgaTextInit();
@@ -33,10 +33,9 @@ struct Scratch {
     quiet = std::fopen("/dev/null", "w");
   }
   ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
     if (quiet) std::fclose(quiet);
   }
+  pc::testing::ScratchDir dir;
   std::filesystem::path root;
   pc::testing::TestMachine machine;
   FILE* quiet = nullptr;
@@ -67,38 +66,21 @@ std::vector<Bytes> Sprites(const SprList& list) {
   return out;
 }
 
-Bytes Word(int w) {
-  return {static_cast<uint8_t>(w & 0xFF), static_cast<uint8_t>((w >> 8) & 0xFF)};
-}
-void Add(Bytes& to, const Bytes& more) {
-  to.insert(to.end(), more.begin(), more.end());
-}
-void AddRecord(Bytes& to, const char* name, int cols, int rows) {
-  Add(to, Word(0xAECF));
-  Add(to, Word(2 + 4 * cols * rows));
-  Bytes name14(14, 0);
-  for (int k = 0; name[k] != 0 && k < 14; ++k) name14[k] = static_cast<uint8_t>(name[k]);
-  Add(to, name14);
-  to.push_back(static_cast<uint8_t>(cols));
-  to.push_back(static_cast<uint8_t>(rows));
-  for (int k = 0; k < 4 * cols * rows; ++k) to.push_back(static_cast<uint8_t>(k * 7));
+// A record of a cols x rows bitmap whose bytes follow a pattern of their own.
+std::string Sprite(const char* name, int cols, int rows) {
+  std::string pbm{static_cast<char>(cols), static_cast<char>(rows)};
+  for (int k = 0; k < 4 * cols * rows; ++k) pbm.push_back(static_cast<char>(k * 7));
+  return sprite_bytes::Record(name, pbm);
 }
 
 }  // namespace
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
-  Bytes empty = Word(0xFE0A);
-  Add(empty, Word(0));
-  Bytes two = Word(0xFE0A);
-  Add(two, Word(2));
-  AddRecord(two, "a", 2, 8);
-  AddRecord(two, "abcdefghijklmn", 1, 1);
-  Bytes three = Word(0xFE0A);
-  Add(three, Word(3));
-  AddRecord(three, "load.pbm", 4, 16);
-  AddRecord(three, "zero", 0, 5);
-  AddRecord(three, "big", 16, 64);
-  return {empty, two, three};
+  using sprite_bytes::AsBytes;
+  using sprite_bytes::Lib;
+  return {
+      AsBytes(Lib(0)), AsBytes(Lib(2, Sprite("a", 2, 8) + Sprite("abcdefghijklmn", 1, 1))),
+      AsBytes(Lib(3, Sprite("load.pbm", 4, 16) + Sprite("zero", 0, 5) + Sprite("big", 16, 64)))};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

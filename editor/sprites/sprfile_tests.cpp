@@ -15,8 +15,9 @@
 
 #include "editor/sprites/sprbuf.h"
 #include "editor/sprites/sprlist.h"
+#include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/modex/modex.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
 #include "toolkit/modex/vidmodex.h"
 #include "toolkit/vidinter.h"
 
@@ -24,29 +25,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using Bytes = std::string;
+using sprite_bytes::Lib;
+using sprite_bytes::Record;
+using sprite_bytes::Word;
 
-Bytes Word(int w) {
-  return {static_cast<BYTE>(w & 0xFF), static_cast<BYTE>((w >> 8) & 0xFF)};
-}
-Bytes operator+(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // A PBM of cols x rows whose pixels count up from `first`.
 Bytes Pbm(int cols, int rows, BYTE first = 1) {
-  Bytes b = {static_cast<BYTE>(cols), static_cast<BYTE>(rows)};
-  for (int k = 0; k < 4 * cols * rows; ++k) b.push_back(static_cast<BYTE>(first + k));
-  return b;
+  return sprite_bytes::Counting(cols, rows, first);
 }
-// A record: signature, Size, the name in 14 NUL-padded bytes, the data.
-Bytes Record(const std::string& name, const Bytes& data, int size = -1) {
-  Bytes name14(14, 0);
-  for (size_t k = 0; k < name.size() && k < 14; ++k) name14[k] = static_cast<BYTE>(name[k]);
-  return Word(0xAECF) + Word(size < 0 ? static_cast<int>(data.size()) : size) + name14 + data;
-}
-Bytes Lib(int count) {
-  return Word(0xFE0A) + Word(count);
+const BYTE* Data(const Bytes& b) {
+  return reinterpret_cast<const BYTE*>(b.data());
 }
 
 // The node names in list order, "-" for a node without a sprite: "a b -".
@@ -61,14 +50,9 @@ std::string Names(const SprList& list) {
 
 // In a fresh host directory, the current directory of C:, on the 320x240 screen the status
 // line is drawn on.
-class SprFile : public ::testing::Test {
+class SprFile : public pc::testing::ScratchTest {
  protected:
-  SprFile() {
-    char tmpl[] = "/tmp/sprfileXXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
+  SprFile() : ScratchTest("sprfile") {
     VgaSetMode(1, 320);
     VgaTextInit();
     VgaMouseInit();
@@ -76,21 +60,9 @@ class SprFile : public ::testing::Test {
     v_ResetColors();
     list.SetFileName("LIB.SLB");
   }
-  ~SprFile() override {
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
-  }
 
-  void Put(const std::string& name, const Bytes& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes Get(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void Put(const std::string& name, const Bytes& bytes) { Write(name, bytes); }
+  Bytes Get(const std::string& name) { return scratch_.get(name); }
   std::vector<std::string> Files() {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
@@ -123,20 +95,18 @@ class SprFile : public ::testing::Test {
     return got;
   }
   void StoreTwo8x8() {
-    list.StoreSprite(Pbm(2, 8, 1).data(), "a");
+    list.StoreSprite(Data(Pbm(2, 8, 1)), "a");
     list.Append();
     list.Seek(1, 1);
-    list.StoreSprite(Pbm(2, 8, 100).data(), "b");
+    list.StoreSprite(Data(Pbm(2, 8, 100)), "b");
   }
 
-  fs::path dir_, old_cwd_;
-  std::unique_ptr<pc::testing::TestMachine> machine_;
   SprList list;
 };
 
 TEST_F(SprFile, WritesTheLayoutByteForByte) {
   EXPECT_EQ(list.WriteLib(), 0);
-  EXPECT_EQ(Get("lib.slb"), (Bytes{0x0A, 0xFE, 0x00, 0x00})) << "an empty list";
+  EXPECT_EQ(Get("lib.slb"), Word(0xFE0A) + Word(0)) << "an empty list";
 
   StoreTwo8x8();
   EXPECT_EQ(list.WriteLib(), 2);
@@ -148,10 +118,10 @@ TEST_F(SprFile, WritesTheLayoutByteForByte) {
 
 TEST_F(SprFile, RoundTripKeepsNamesAndCountsSkippedNodes) {
   // Three nodes, the middle one without a sprite, the last with a 14-character name.
-  list.StoreSprite(Pbm(1, 1, 1).data(), "first");
+  list.StoreSprite(Data(Pbm(1, 1, 1)), "first");
   list.Append();
   list.IndexOf(list.Append(), 1);
-  list.StoreSprite(Pbm(16, 64, 7).data(), "abcdefghijklmn");
+  list.StoreSprite(Data(Pbm(16, 64, 7)), "abcdefghijklmn");
   EXPECT_EQ(list.WriteLib(), 2);
   const Bytes file = Get("lib.slb");
   ASSERT_GE(file.size(), 4u);
@@ -208,8 +178,8 @@ TEST_F(SprFile, ReaderHandlesShortAndDamagedFiles) {
        "2 3 unmatched counts."},
       {"a record of size 0", Lib(3) + one + Record("zero", {}) + one, 1, "", "one -",
        "1 3 unmatched counts."},
-      {"Size larger than its bitmap", Lib(2) + one + Record("big", Pbm(1, 1) + Bytes(4, 9)), 0,
-       "Bad sprite record.\n", "one", ""},
+      {"Size larger than its bitmap", Lib(2) + one + Record("big", Pbm(1, 1) + Bytes(4, 9)), 2, "",
+       "one big", ""},
       {"Size smaller than its bitmap", Lib(1) + Record("small", Pbm(2, 2), 6), 0,
        "Bad sprite record.\n", "", ""},
       {"Size 1", Lib(1) + Record("tiny", {1}), 0, "Bad sprite record.\n", "", ""},
@@ -220,7 +190,7 @@ TEST_F(SprFile, ReaderHandlesShortAndDamagedFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     list.DeleteAll();
-    list.StoreSprite(Pbm(1, 1).data(), "old");
+    list.StoreSprite(Data(Pbm(1, 1)), "old");
     Put("lib.slb", c.file);
     VgaFillRect(0, 0, 320, 240, ActivePage, 0);
     std::string console;
@@ -239,8 +209,19 @@ TEST_F(SprFile, ReaderHandlesShortAndDamagedFiles) {
   }
 }
 
+TEST_F(SprFile, ARecordLargerThanItsBitmapIsWrittenBackAsItsBitmap) {
+  // Given a record whose Size holds four bytes past its 1 x 1 bitmap
+  Put("lib.slb", Lib(1) + Record("big", Pbm(1, 1) + Bytes(4, 9)));
+  std::string console;
+  ASSERT_EQ(Read(console), 1);
+  // When the list is written, the record is the bitmap alone
+  list.SetFileName("OUT.SLB");
+  ASSERT_EQ(list.WriteLib(), 1);
+  EXPECT_EQ(Get("out.slb"), Lib(1) + Record("big", Pbm(1, 1)));
+}
+
 TEST_F(SprFile, ReaderWithoutAFileSaysWhyAndKeepsTheList) {
-  list.StoreSprite(Pbm(1, 1).data(), "old");
+  list.StoreSprite(Data(Pbm(1, 1)), "old");
   list.SetFileName("NOPE.SLB");
   std::string console;
   EXPECT_EQ(Read(console), 0);

@@ -6,33 +6,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include "editor/sprites/testing/sprite_bytes.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace kelvane_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Dirs {
-  std::vector<std::string> all;
-  ~Dirs() {
-    if (std::getenv("E2E_KEEP")) return;
-    for (const auto& d : all) {
-      std::error_code ec;
-      fs::remove_all(d, ec);
-    }
-  }
-};
-Dirs& dirs() {
-  static Dirs d;
-  return d;
+// Program directories live until the test program ends (ScratchDir keeps them with E2E_KEEP).
+std::vector<std::unique_ptr<pc::testing::ScratchDir>>& dirs() {
+  static std::vector<std::unique_ptr<pc::testing::ScratchDir>> all;
+  return all;
 }
 
-void Put16(std::vector<uint8_t>& out, int v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
+}  // namespace
 
 std::string IniText(const std::string& palette_name) {
   static const char* const labels[12] = {"background", "text",    "light edge", "dark edge",
@@ -48,42 +40,24 @@ std::string IniText(const std::string& palette_name) {
   return text;
 }
 
-}  // namespace
-
 const char* const kIconNames[22] = {
     "load",    "save",     "undo",     "dosprmpt", "pencil", "circle", "line", "rect",
     "clear",   "colorsc",  "rotate_l", "rotate_r", "fliph",  "flipv",  "fill", "sprsize",
     "Animate", "Swapclrs", "smrarrow", "smlarrow", "putarw", "getarw"};
 
 std::vector<uint8_t> Pbm(int columns, int rows, const std::vector<uint8_t>& pixels) {
-  const int width = 4 * columns;
-  std::vector<uint8_t> pbm = {static_cast<uint8_t>(columns), static_cast<uint8_t>(rows)};
-  pbm.resize(2 + static_cast<size_t>(width * rows));
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < width; ++x)
-      pbm[2 + static_cast<size_t>((x % 4) * columns * rows + y * columns + x / 4)] =
-          pixels[static_cast<size_t>(y * width + x)];
-  return pbm;
+  return sprite_bytes::AsBytes(sprite_bytes::Planar(columns, rows, pixels));
 }
 
 uint8_t PbmPixel(const std::vector<uint8_t>& pbm, int x, int y) {
-  const int columns = pbm[0], rows = pbm[1];
-  return pbm[2 + static_cast<size_t>((x % 4) * columns * rows + y * columns + x / 4)];
+  return sprite_bytes::PlanarPixel(sprite_bytes::AsString(pbm), x, y);
 }
 
 std::vector<uint8_t> SlbFile(const std::vector<Record>& records) {
-  std::vector<uint8_t> out;
-  Put16(out, 0xFE0A);
-  Put16(out, static_cast<int>(records.size()));
-  for (const Record& r : records) {
-    Put16(out, 0xAECF);
-    Put16(out, r.size >= 0 ? r.size : static_cast<int>(r.data.size()));
-    char name[14] = {};
-    for (size_t i = 0; i < r.name.size() && i < 14; ++i) name[i] = r.name[i];
-    out.insert(out.end(), name, name + 14);
-    out.insert(out.end(), r.data.begin(), r.data.end());
-  }
-  return out;
+  std::vector<sprite_bytes::Entry> entries;
+  for (const Record& r : records)
+    entries.push_back({r.name, sprite_bytes::AsString(r.data), r.size});
+  return sprite_bytes::AsBytes(sprite_bytes::Library(entries));
 }
 
 std::vector<uint8_t> TestIcon(int index) {
@@ -137,10 +111,9 @@ std::string ReadText(const std::string& path) {
 }
 
 ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb, const std::string& palette_name) {
-  char pattern[] = "/tmp/kelvane-XXXXXX";
-  if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a program directory");
-  ProgramDir p{std::string(pattern) + "/", std::string(pattern) + "/kelvane"};
-  dirs().all.push_back(pattern);
+  dirs().push_back(std::make_unique<pc::testing::ScratchDir>("kelvane"));
+  const std::string dir = dirs().back()->str();
+  ProgramDir p{dir + "/", dir + "/kelvane"};
   std::error_code ec;
   // A link, not a copy: the program's own path must be this directory.
   fs::create_hard_link(KELVANE, p.program, ec);

@@ -45,6 +45,8 @@ struct ProgramDir {
 // program"); TEST.PAL is always written beside the program.
 ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb,
                           const std::string& palette_name = "]TEST.PAL");
+// The test ini: `palette_name` as the palette line, then kColors.
+std::string IniText(const std::string& palette_name);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 std::string ReadText(const std::string& path);
 // The test palette: entry i is (i % 64, 3i % 64, 7i % 64).

@@ -1,6 +1,5 @@
 // The programs' main: picks the host, boots the emulated PC on it and runs the DOS program's
 // dos_main with argv[0] the DOS path of the running executable.
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -29,24 +28,10 @@ std::string executable_path() {
 // PC_DRIVES="D=/mnt/art;E=/tmp": further drive letters on host directories.
 bool map_drives(pc::DosDisk& disk, const char* program) {
   const char* spec = std::getenv("PC_DRIVES");
-  if (!spec) return true;
-  std::string all = spec;
-  size_t at = 0;
-  while (at <= all.size()) {
-    size_t end = all.find(';', at);
-    if (end == std::string::npos) end = all.size();
-    std::string entry = all.substr(at, end - at);
-    at = end + 1;
-    if (entry.empty()) continue;
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
-    if (entry.size() < 3 || entry[1] != '=' || letter < 'A' || letter > 'Z') {
-      std::fprintf(stderr, "%s: PC_DRIVES: \"%s\" is not LETTER=DIRECTORY\n", program,
-                   entry.c_str());
-      return false;
-    }
-    disk.map_drive(letter, entry.substr(2));
-  }
-  return true;
+  std::string bad;
+  if (!spec || disk.map_drives(spec, &bad)) return true;
+  std::fprintf(stderr, "%s: PC_DRIVES: \"%s\" is not LETTER=DIRECTORY\n", program, bad.c_str());
+  return false;
 }
 
 }  // namespace

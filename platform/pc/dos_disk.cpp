@@ -75,7 +75,7 @@ void DosDisk::map_drive(char letter, const std::string& host_root) {
   drives_[d].cwd.clear();
 }
 
-bool DosDisk::map_drives(const std::string& spec) {
+bool DosDisk::map_drives(const std::string& spec, std::string* bad_entry) {
   std::vector<std::pair<char, std::string>> entries;
   size_t at = 0;
   while (at <= spec.size()) {
@@ -85,7 +85,10 @@ bool DosDisk::map_drives(const std::string& spec) {
     at = end + 1;
     if (entry.empty()) continue;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
-    if (entry.size() < 3 || entry[1] != '=' || letter < 'A' || letter > 'Z') return false;
+    if (entry.size() < 3 || entry[1] != '=' || letter < 'A' || letter > 'Z') {
+      if (bad_entry) *bad_entry = entry;
+      return false;
+    }
     entries.emplace_back(letter, entry.substr(2));
   }
   for (const auto& [letter, root] : entries) map_drive(letter, root);

@@ -55,8 +55,8 @@ class DosDisk {
   // directory starts at its root (C:'s at the process's working directory).
   void map_drive(char letter, const std::string& host_root);
   // Maps every "LETTER=DIRECTORY" of a PC_DRIVES value; false (and nothing mapped) when an
-  // entry is malformed.
-  bool map_drives(const std::string& spec);
+  // entry is malformed, with that entry in *bad_entry.
+  bool map_drives(const std::string& spec, std::string* bad_entry = nullptr);
   // The DOS path of a host path on a mapped drive ("C:\\HOME\\ME\\KELVANE"), for argv[0];
   // long components by their aliases. Empty when no drive holds it.
   std::string dos_path_of(const std::string& host_path);

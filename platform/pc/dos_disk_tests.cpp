@@ -115,7 +115,9 @@ TEST_F(DosDiskTest, CStartsAtTheProcessWorkingDirectory) {
 
 TEST_F(DosDiskTest, DriveListsAreParsedWhole) {
   DosDisk fresh;
-  EXPECT_FALSE(fresh.map_drives("E=/tmp;F"));
+  std::string bad;
+  EXPECT_FALSE(fresh.map_drives("E=/tmp;F", &bad));
+  EXPECT_EQ(bad, "F");
   EXPECT_FALSE(fresh.mapped(4)) << "a bad entry maps nothing";
   EXPECT_TRUE(fresh.map_drives("e=/tmp;;G=" + root_.string()));
   EXPECT_TRUE(fresh.mapped(4));

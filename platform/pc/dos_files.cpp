@@ -27,7 +27,8 @@ int fail(int error) {
 }
 
 // Resolves a path to open: directories are refused (EACCES, as DOS), and so is writing to a
-// read-only file.
+// read-only file. DOS has no FIFOs, sockets or devices among its files: opening one would block
+// or read for ever, so they are refused too.
 bool resolve_file(const char* path, bool may_create, bool writing, DosPath& p) {
   if (!pc::dos_disk().resolve(path,
                               may_create ? DosDisk::Want::may_be_new : DosDisk::Want::existing, p))
@@ -35,11 +36,26 @@ bool resolve_file(const char* path, bool may_create, bool writing, DosPath& p) {
   if (!p.exists) return true;
   struct stat st;
   if (::stat(p.host.c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode) || (writing && S_ISREG(st.st_mode) && pc::host_read_only(st))) {
+  if (!S_ISREG(st.st_mode) || (writing && pc::host_read_only(st))) {
     errno = EACCES;
     return false;
   }
   return true;
+}
+
+// Opens the host file, never blocking, and keeps it only when it is a regular file: what the
+// name pointed to may have changed since it was resolved.
+int open_regular(const std::string& host, int host_flags) {
+  const int fd = ::open(host.c_str(), host_flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 struct TextCookie {
@@ -152,10 +168,19 @@ FILE* fopen(const char* path, const char* mode) {
   DosPath p;
   if (!resolve_file(path, mode[0] != 'r', writing, p)) return nullptr;
 
-  // The host stream is always binary; "e": spawned programs do not inherit the program's files.
-  const std::string host_mode = std::string(1, mode[0]) + (plus ? "+" : "") + "be";
-  std::FILE* raw = std::fopen(p.host.c_str(), host_mode.c_str());
-  if (!raw) return nullptr;
+  // The host stream is always binary, and close-on-exec: spawned programs do not inherit the
+  // program's files.
+  int flags = plus ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
+  if (mode[0] == 'w') flags |= O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
+  const int fd = open_regular(p.host, flags);
+  if (fd < 0) return nullptr;
+  const std::string host_mode = std::string(1, mode[0]) + (plus ? "+" : "") + "b";
+  std::FILE* raw = ::fdopen(fd, host_mode.c_str());
+  if (!raw) {
+    ::close(fd);
+    return nullptr;
+  }
   if (writing) pc::dos_changed();
   if (binary) return raw;
 
@@ -180,14 +205,14 @@ int open(const char* path, int flags) {
   DosPath p;
   if (!resolve_file(path, (flags & create) != 0, writing, p)) return -1;
   if (p.exists && (flags & create) && (flags & exclusive)) return fail(EEXIST);
-  int host_flags = O_CLOEXEC | (access_mode == write_only   ? O_WRONLY
-                                : access_mode == read_write ? O_RDWR
-                                                            : O_RDONLY);
+  int host_flags = access_mode == write_only   ? O_WRONLY
+                   : access_mode == read_write ? O_RDWR
+                                               : O_RDONLY;
   if (flags & create) host_flags |= O_CREAT;
   if (flags & truncate) host_flags |= O_TRUNC;
   if (flags & exclusive) host_flags |= O_EXCL;
   if (flags & append) host_flags |= O_APPEND;
-  const int fd = ::open(p.host.c_str(), host_flags, 0666);
+  const int fd = open_regular(p.host, host_flags);
   if (fd < 0) return -1;
   if (writing) pc::dos_changed();
   pc::dos_disk().set_text(fd, (flags & text) != 0 && (flags & binary) == 0);

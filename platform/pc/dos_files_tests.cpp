@@ -109,10 +109,10 @@ TEST_F(DosFiles, ModesThatCannotOpenFail) {
     int error;
   };
   const Case cases[] = {
-      {"D:\\SUB", "r", EACCES},      {"D:\\SUB", "wb", EACCES},      {"D:\\SUB", "rb+", EACCES},
-      {"D:\\", "r", EACCES},         {"D:\\RO.SLB", "rb+", EACCES},  // READFILE relies on it
-      {"D:\\RO.SLB", "a", EACCES},   {"D:\\NONE.TXT", "r", ENOENT},  {"D:\\NONE.TXT", "r+", ENOENT},
-      {"D:\\NONE.TXT", "x", EINVAL}, {"D:\\NONE.TXT", "rq", EINVAL},
+      {"D:\\SUB", "r", EACCES},       {"D:\\SUB", "wb", EACCES},      {"D:\\SUB", "rb+", EACCES},
+      {"D:\\", "r", EACCES},          {"D:\\RO.SLB", "rb+", EACCES},  {"D:\\RO.SLB", "a", EACCES},
+      {"D:\\NONE.TXT", "r", ENOENT},  {"D:\\NONE.TXT", "r+", ENOENT}, {"D:\\NONE.TXT", "x", EINVAL},
+      {"D:\\NONE.TXT", "rq", EINVAL},
   };
   for (const Case& c : cases) {
     errno = 0;
@@ -125,6 +125,21 @@ TEST_F(DosFiles, ModesThatCannotOpenFail) {
   ASSERT_NE(f, nullptr) << "a read-only file still reads";
   std::fclose(f);
   EXPECT_EQ(tree(), (std::set<std::string>{"ro.slb", "sub"}));
+}
+
+TEST_F(DosFiles, FifosAndDevicesAreNoDosFiles) {
+  // Opening either would block or read for ever; DOS has no such files.
+  ASSERT_EQ(::mkfifo(host("pipe.pal").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", host("zero.pal"));
+  for (const char* path : {"D:\\PIPE.PAL", "D:\\ZERO.PAL"}) {
+    for (const char* mode : {"r", "rb", "w", "a+"}) {
+      errno = 0;
+      EXPECT_EQ(dos::fopen(path, mode), nullptr) << path << " " << mode;
+      EXPECT_EQ(errno, EACCES) << path << " " << mode;
+    }
+    EXPECT_EQ(dos::open(path, dos::read_only | dos::binary), -1) << path;
+    EXPECT_EQ(errno, EACCES) << path;
+  }
 }
 
 TEST_F(DosFiles, RefusedPathsTouchNoFile) {

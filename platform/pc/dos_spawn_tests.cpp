@@ -12,6 +12,7 @@
 #include "platform/pc/dos.h"
 #include "platform/pc/dos_disk.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class SpawnHost : public pc::Host {
 
 class DosSpawn : public ::testing::Test {
  protected:
-  DosSpawn() {
-    char tmpl[] = "/tmp/pcspawnXXXXXX";
-    root_ = ::mkdtemp(tmpl);
+  DosSpawn() : dir_("pcspawn"), root_(dir_.path()) {
     pc::Machine& m = pc::Machine::boot(host_);
     m.disk().map_drive('D', root_.string());
     m.trace.open((root_ / "trace.txt").string());
@@ -51,14 +50,11 @@ class DosSpawn : public ::testing::Test {
       else
         ::unsetenv(name.c_str());
     }
-    fs::remove_all(root_);
   }
-  std::string file(const char* name) const {
-    std::ifstream in(root_ / name);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string file(const char* name) const { return dir_.get(name); }
 
   SpawnHost host_;
+  pc::testing::ScratchDir dir_;
   fs::path root_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

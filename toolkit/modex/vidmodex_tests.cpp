@@ -9,7 +9,7 @@
 
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
-#include "platform/pc/testing/test_machine.h"
+#include "platform/pc/testing/scratch_test.h"
 #include "toolkit/fileutil.h"
 #include "toolkit/modex/test_fonts.h"
 #include "toolkit/modex/vidmodex.h"
@@ -20,24 +20,14 @@ namespace {
 
 // Runs in a fresh host directory (the current directory of C:) with no font loaded and the
 // program directory unknown, so the font is looked for as "SMALTHIN.FNT" there.
-class VidModex : public ::testing::Test {
+class VidModex : public pc::testing::ScratchTest {
  protected:
-  VidModex() {
-    char tmpl[] = "/tmp/vidmodexXXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_);
-    machine_ = std::make_unique<pc::testing::TestMachine>();
+  VidModex() : ScratchTest("vidmodex") {
     delete[] UserFont;
     UserFont = nullptr;
     UserFontSize = 0;
     ProgDir = nullptr;
     v_ResetColors();
-  }
-  ~VidModex() override {
-    machine_.reset();
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
   }
   void WriteFont(const fs::path& path, const std::vector<BYTE>& bytes) {
     std::ofstream(dir_ / path, std::ios::binary)
@@ -45,9 +35,6 @@ class VidModex : public ::testing::Test {
                static_cast<std::streamsize>(bytes.size()));
   }
   pc::Machine& machine() { return machine_->machine(); }
-
-  fs::path dir_, old_cwd_;
-  std::unique_ptr<pc::testing::TestMachine> machine_;
 };
 
 TEST_F(VidModex, InitStartsTheScreenWithTheUserFontFromProgDir) {
@@ -158,8 +145,7 @@ TEST_F(VidModex, CtrlBreakHandlerIsInstalledOnce) {
         machine().ctrl_break_handler = nullptr;
         vormel_Init();
         bool again = machine().ctrl_break_handler != nullptr;
-        // The child ends here, so the fixture's clean-up is done by hand.
-        fs::current_path(old_cwd_);
+        // The child ends here, so its fixture's directory is removed by hand.
         fs::remove_all(dir_);
         std::exit(first && !again ? 0 : 1);
       },

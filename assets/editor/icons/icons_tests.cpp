@@ -15,14 +15,12 @@
 #include <vector>
 
 #include "assets/editor/icons/icon_art.h"
-
-#ifdef ICONS_WITH_WRITER
 #include "editor/sprites/sprlist.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/modex/modex.h"
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "platform/pc/testing/test_machine.h"
-#endif
 
 namespace {
 
@@ -192,8 +190,6 @@ TEST(IconArt, PbmIsPlanar) {
   }
 }
 
-#ifdef ICONS_WITH_WRITER
-
 std::string RunTool() {
   const char* tree = std::getenv("RUN_TREE");
   return std::string(tree ? tree : "") + "/tool";
@@ -270,9 +266,9 @@ TEST(IconCompile, RefusesFaultyArtAndWritesNothing) {
       {good, "Q:\\OUT.SLB", "icon_compile: cannot write Q:\\OUT.SLB"},  // no drive Q
   };
   for (const Case& c : cases) {
-    char tmpl[] = "/tmp/iconsXXXXXX";
-    const std::filesystem::path dir = ::mkdtemp(tmpl);
-    std::ofstream(dir / "ART.TXT", std::ios::binary) << c.art;
+    const pc::testing::ScratchDir scratch("icons");
+    const std::filesystem::path& dir = scratch.path();
+    scratch.put("ART.TXT", c.art);
     e2e::Options options;
     options.dir = dir.string();
     options.args = {c.out, "ART.TXT"};
@@ -280,10 +276,7 @@ TEST(IconCompile, RefusesFaultyArtAndWritesNothing) {
     EXPECT_EQ(run.exit_code, 1) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "out.slb")) << c.message;
-    std::filesystem::remove_all(dir);
   }
 }
-
-#endif  // ICONS_WITH_WRITER
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/testing/process.h"
+
 namespace e2e {
 
 class Child {
@@ -31,8 +33,5 @@ class Child {
   pid_t pid_ = -1;
   std::optional<int> exit_code_;
 };
-
-// Finds an executable in PATH; empty when there is none.
-std::string find_in_path(const std::string& name);
 
 }  // namespace e2e

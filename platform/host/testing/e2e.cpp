@@ -19,7 +19,8 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "platform/host/testing/process.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace e2e {
 namespace {
@@ -27,32 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 constexpr auto kHardLimit = std::chrono::seconds(60);
 
-// Fresh directories are removed when the test program ends, unless E2E_KEEP is set to look at
-// what a failing run left.
-struct TempDirs {
-  std::vector<std::string> dirs;
-  ~TempDirs() {
-    if (std::getenv("E2E_KEEP")) return;
-    for (const auto& d : dirs) {
-      std::error_code ec;
-      fs::remove_all(d, ec);
-    }
-  }
-};
-TempDirs& temp_dirs() {
-  static TempDirs dirs;
-  return dirs;
-}
-
+// Fresh directories are removed when the test program ends (ScratchDir keeps them when E2E_KEEP
+// is set, to look at what a failing run left).
 std::string make_temp_dir() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/e2e-XXXXXX";
-  if (!::mkdtemp(pattern.data())) {
-    throw std::runtime_error("e2e: cannot make a temporary directory: " +
-                             std::string(std::strerror(errno)));
-  }
-  temp_dirs().dirs.push_back(pattern);
-  return pattern;
+  static std::vector<std::unique_ptr<pc::testing::ScratchDir>> dirs;
+  dirs.push_back(std::make_unique<pc::testing::ScratchDir>("e2e"));
+  return dirs.back()->str();
 }
 
 void write_file(const std::string& path, const std::string& text) {
@@ -66,18 +47,6 @@ std::vector<std::string> read_lines(const std::string& path) {
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::vector<std::string> environment(const std::map<std::string, std::string>& ours) {
-  std::map<std::string, std::string> all;
-  for (char** e = environ; *e; ++e) {
-    const char* eq = std::strchr(*e, '=');
-    if (eq) all[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-  }
-  for (const auto& [k, v] : ours) all[k] = v;
-  std::vector<std::string> out;
-  for (const auto& [k, v] : all) out.push_back(k + "=" + v);
-  return out;
 }
 
 void set_nonblocking(int fd) {
@@ -102,17 +71,6 @@ Run run(const std::string& program, const std::string& script, const Options& op
   std::map<std::string, std::string> ours = {
       {"PC_HOST", "headless"}, {"PC_SCRIPT", script_path}, {"PC_TRACE", trace_path}};
   for (const auto& [k, v] : options.env) ours[k] = v;
-  std::vector<std::string> env = environment(ours);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  std::string exe = fs::absolute(program).string();
-  std::vector<std::string> args = {exe};
-  args.insert(args.end(), options.args.begin(), options.args.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
 
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (::pipe2(in_pipe, O_CLOEXEC) || ::pipe2(out_pipe, O_CLOEXEC) || ::pipe2(err_pipe, O_CLOEXEC)) {
@@ -120,22 +78,17 @@ Run run(const std::string& program, const std::string& script, const Options& op
   }
   ::signal(SIGPIPE, SIG_IGN);  // a program that ends without reading its input
 
-  const pid_t pid = ::fork();
+  Launch what;
+  what.argv = {fs::absolute(program).string()};
+  what.argv.insert(what.argv.end(), options.args.begin(), options.args.end());
+  what.env = ours;
+  what.dir = result.dir;
+  what.in = in_pipe[0];
+  what.out = out_pipe[1];
+  what.err = err_pipe[1];
+  what.own_group = true;  // so the hard limit also ends whatever the program spawned
+  const pid_t pid = launch(what);
   if (pid < 0) throw std::runtime_error("e2e: fork: " + std::string(std::strerror(errno)));
-  if (pid == 0) {
-    // Own process group, so the hard limit also ends whatever the program spawned.
-    ::setpgid(0, 0);
-    ::dup2(in_pipe[0], 0);
-    ::dup2(out_pipe[1], 1);
-    ::dup2(err_pipe[1], 2);
-    if (::chdir(result.dir.c_str()) != 0) {
-      std::fprintf(stderr, "e2e: cannot enter %s\n", result.dir.c_str());
-      ::_exit(127);
-    }
-    ::execve(exe.c_str(), argv.data(), envp.data());
-    std::fprintf(stderr, "e2e: cannot run %s: %s\n", exe.c_str(), std::strerror(errno));
-    ::_exit(127);
-  }
   ::close(in_pipe[0]);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
@@ -191,14 +144,7 @@ Run run(const std::string& program, const std::string& script, const Options& op
     if (fd >= 0) ::close(fd);
   }
 
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) {
-    result.exit_code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    result.exit_code = 128 + WTERMSIG(status);
-  }
+  result.exit_code = wait_exit(pid);
   if (killed) result.err += "e2e: killed after the 60 s limit\n";
   result.trace = read_lines(trace_path);
   return result;

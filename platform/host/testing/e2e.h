@@ -30,6 +30,38 @@ struct Options {
 
 Run run(const std::string& program, const std::string& script, const Options& options = {});
 
+// A script built step by step, for where the steps are computed (the README of platform/host
+// gives every step):
+//   e2e::run(PROGRAM, e2e::Script().click("left", 10, 20).type("NAME").key("Enter").shot("a.png"));
+class Script {
+ public:
+  Script& move(int x, int y) { return step("move " + xy(x, y)); }
+  Script& down(const std::string& button) { return step("down " + button); }
+  Script& up(const std::string& button) { return step("up " + button); }
+  Script& click(const std::string& button) { return step("click " + button); }
+  Script& click(const std::string& button, int x, int y) {
+    return step("click " + button + " " + xy(x, y));
+  }
+  Script& drag(const std::string& button, int x1, int y1, int x2, int y2) {
+    return step("drag " + button + " " + xy(x1, y1) + " " + xy(x2, y2));
+  }
+  Script& key(const std::string& name) { return step("key " + name); }
+  Script& type(const std::string& text) { return step("type " + text); }
+  Script& wait(int ticks) { return step("wait " + std::to_string(ticks)); }
+  Script& shot(const std::string& file) { return step("shot " + file); }
+  Script& pixel(int x, int y) { return step("pixel " + xy(x, y)); }
+  Script& step(const std::string& line) {
+    text_ += line + "\n";
+    return *this;
+  }
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }
+
+ private:
+  static std::string xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+  std::string text_;
+};
+
 struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> index;      // palette index per pixel, row by row

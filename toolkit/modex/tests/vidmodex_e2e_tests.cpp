@@ -12,6 +12,7 @@
 
 #include "assets/fonts/rom_fonts.h"
 #include "platform/host/testing/e2e.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "toolkit/modex/tests/vidprobe_layout.h"
 
 namespace fs = std::filesystem;
@@ -144,8 +145,8 @@ TEST(VidModexE2E, DrawsInTheSystemColoursWithTheUserFont) {
 
 TEST(VidModexE2E, WithoutTheFontFileSaysSoAndUsesTheRomFont) {
   // A copy of the program in a directory of its own, with no font beside it.
-  std::string dir = (fs::temp_directory_path() / "vfXXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const pc::testing::ScratchDir scratch("vf");
+  const std::string dir = scratch.str();
   fs::copy_file(VIDPROBE, fs::path(dir) / "vidprobe");
   e2e::Options options;
   options.dir = dir;
@@ -166,7 +167,6 @@ TEST(VidModexE2E, WithoutTheFontFileSaysSoAndUsesTheRomFont) {
   ExpectBoxes(shot);
   auto [x, y] = CentredText(rom);
   EXPECT_EQ(TextMismatches(shot, rom, vidprobe::kText, x, y, kBackground), 0);
-  fs::remove_all(dir);
 }
 
 }  // namespace
