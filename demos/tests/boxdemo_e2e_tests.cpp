@@ -39,9 +39,12 @@ std::string Shown(const boxdemo::TextBox& box) {
   }
   return shown;
 }
-std::string Middle(const Rect& r) {
-  return std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2);
+// A left click in the middle of an object.
+e2e::Script& ClickOn(e2e::Script& s, const Rect& r) {
+  return s.click("left", (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
 }
+// Where the mouse rests between steps: on no object.
+constexpr int kRestX = 250, kRestY = 150;
 
 struct Colours {
   int background, text, light, dark, outline;
@@ -96,7 +99,8 @@ int BlackMismatches(const e2e::Image& shot, int x, int y) {
 }
 
 TEST(BoxdemoE2E, StartsWithItsWidgetsInTheIniColoursAndItsCursorAtTheMouse) {
-  const auto run = RunDemo("boxdemo", "move 250 150\nshot a.png\nmove 262 170\nshot b.png\n");
+  const auto run = RunDemo(
+      "boxdemo", e2e::Script().move(kRestX, kRestY).shot("a.png").move(262, 170).shot("b.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   EXPECT_EQ(run.err, "");
   const auto a = e2e::read_png(run.dir + "/a.png");
@@ -108,14 +112,14 @@ TEST(BoxdemoE2E, StartsWithItsWidgetsInTheIniColoursAndItsCursorAtTheMouse) {
   for (const auto& box : boxdemo::kTextBoxes) ExpectTextBox(a, box, kIni);
   EXPECT_EQ(a.at(5, 5), 0) << "the screen between the objects";
 
-  EXPECT_EQ(CursorMismatches(a, 250, 150), 0);
+  EXPECT_EQ(CursorMismatches(a, kRestX, kRestY), 0);
   const auto b = e2e::read_png(run.dir + "/b.png");
   EXPECT_EQ(CursorMismatches(b, 262, 170), 0);
-  EXPECT_EQ(BlackMismatches(b, 250, 150), 0) << "the picture under it comes back";
+  EXPECT_EQ(BlackMismatches(b, kRestX, kRestY), 0) << "the picture under it comes back";
 }
 
 TEST(BoxdemoE2E, Boxdemo2ShowsTheSmallerSet) {
-  const auto run = RunDemo("boxdemo2", "move 250 150\nshot a.png\n");
+  const auto run = RunDemo("boxdemo2", e2e::Script().move(kRestX, kRestY).shot("a.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const auto a = e2e::read_png(run.dir + "/a.png");
   ExpectButton(a, boxdemo::kQuit, boxdemo::kQuitCaption, kIni);
@@ -128,9 +132,13 @@ TEST(BoxdemoE2E, Boxdemo2ShowsTheSmallerSet) {
 }
 
 TEST(BoxdemoE2E, TheViewPansAfterTheMouseOverTheWideScreen) {
-  const auto run = RunDemo("boxdemo",
-                           "move 320 239\nshot right.png\nmove 5 5\nshot back.png\nmove 0 0\n"
-                           "shot home.png\n");
+  const auto run = RunDemo("boxdemo", e2e::Script()
+                                          .move(320, 239)
+                                          .shot("right.png")
+                                          .move(5, 5)
+                                          .shot("back.png")
+                                          .move(0, 0)
+                                          .shot("home.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const Rect& c = boxdemo::kChangeColor;
   // The origin moves to (10, 9): the cursor, drawn at logical x 320, shows at 310.
@@ -148,10 +156,10 @@ TEST(BoxdemoE2E, TheViewPansAfterTheMouseOverTheWideScreen) {
 }
 
 TEST(BoxdemoE2E, MemoryShowsTheFreeMemoryOnEveryClick) {
-  const auto run =
-      RunDemo("boxdemo", "click left " + Middle(boxdemo::kMemory) +
-                             "\nmove 250 150\nshot a.png\nclick left " + Middle(boxdemo::kMemory) +
-                             "\nmove 250 150\nshot b.png\n");
+  e2e::Script script;
+  ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("a.png");
+  ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("b.png");
+  const auto run = RunDemo("boxdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const Rect& m = boxdemo::kMemory;
   for (const char* name : {"a", "b"}) {
@@ -165,8 +173,10 @@ TEST(BoxdemoE2E, MemoryShowsTheFreeMemoryOnEveryClick) {
 }
 
 TEST(BoxdemoE2E, ChangeColorBeepsAndSwitchesBetweenTheFixedAndTheIniColours) {
-  const std::string click = "click left " + Middle(boxdemo::kChangeColor) + "\nmove 250 150\n";
-  const auto run = RunDemo("boxdemo", click + "shot fixed.png\n" + click + "shot ini.png\n");
+  e2e::Script script;
+  ClickOn(script, boxdemo::kChangeColor).move(kRestX, kRestY).shot("fixed.png");
+  ClickOn(script, boxdemo::kChangeColor).move(kRestX, kRestY).shot("ini.png");
+  const auto run = RunDemo("boxdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
   EXPECT_EQ(std::count(run.trace.begin(), run.trace.end(), "tone 500 10"), 2);
 
@@ -183,9 +193,15 @@ TEST(BoxdemoE2E, ChangeColorBeepsAndSwitchesBetweenTheFixedAndTheIniColours) {
 
 TEST(BoxdemoE2E, TypedTextStaysInItsBox) {
   const auto& box = boxdemo::kTextBoxes[2];  // "string box #3", room to spare
-  const auto run = RunDemo("boxdemo", "move 290 " + std::to_string(box.rect.y1 + 1) +
-                                          "\ntype !x\nkey Enter\nshot a.png\nmove 250 150\n"
-                                          "move 280 70\nmove 250 150\nshot b.png\n");
+  const auto run = RunDemo("boxdemo", e2e::Script()
+                                          .move(290, box.rect.y1 + 1)
+                                          .type("!x")
+                                          .key("Enter")
+                                          .shot("a.png")
+                                          .move(kRestX, kRestY)
+                                          .move(280, 70)  // in and out again: a new edit
+                                          .move(kRestX, kRestY)
+                                          .shot("b.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   for (const char* name : {"a", "b"}) {
     const auto shot = e2e::read_png(run.dir + "/" + name + ".png");
@@ -198,32 +214,35 @@ TEST(BoxdemoE2E, TypedTextStaysInItsBox) {
 
 // The yes/no dialog's buttons, placed as it places them around the question.
 struct Question {
-  std::string yes, no;
-  int text_x;
+  int yes_x, no_x, y, text_x;
 };
 Question QuitQuestion() {
   const int len = std::max(SmallThin().measure(boxdemo::kQuitQuestion), 90);
   const int left = (319 - len) / 2 - 4, right = 319 - left, b = (left + right - 90) / 2;
   const int text_x = left + (right - left - SmallThin().measure(boxdemo::kQuitQuestion) + 1) / 2;
-  return {std::to_string(b + 15) + " 139", std::to_string(b + 75) + " 139", text_x};
+  return {b + 15, b + 75, 139, text_x};
 }
 
 TEST(BoxdemoE2E, QuitAsksUnlessItsCheckBoxIsOn) {
   const Question q = QuitQuestion();
-  const std::string quit = "click left " + Middle(boxdemo::kQuit) + "\n";
   {
     SCOPED_TRACE("check box on: ends at once");
-    const auto run = RunDemo(
-        "boxdemo", "click left " + Middle(boxdemo::kQuitCheck) + "\n" + quit + "shot never.png\n");
+    e2e::Script script;
+    ClickOn(ClickOn(script, boxdemo::kQuitCheck), boxdemo::kQuit).shot("never.png");
+    const auto run = RunDemo("boxdemo", script);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_FALSE(run.has("shot never.png"));
   }
   {
     SCOPED_TRACE("check box off: asks; No goes on, Yes ends");
-    const auto run = RunDemo("boxdemo", "move 250 150\nshot before.png\n" + quit +
-                                            "shot asked.png\nclick left " + q.no +
-                                            "\nmove 250 150\nshot no.png\n" + quit + "click left " +
-                                            q.yes + "\nshot never.png\n");
+    e2e::Script script;
+    ClickOn(script.move(kRestX, kRestY).shot("before.png"), boxdemo::kQuit)
+        .shot("asked.png")
+        .click("left", q.no_x, q.y)
+        .move(kRestX, kRestY)
+        .shot("no.png");
+    ClickOn(script, boxdemo::kQuit).click("left", q.yes_x, q.y).shot("never.png");
+    const auto run = RunDemo("boxdemo", script);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_FALSE(run.has("shot never.png"));
     const auto asked = e2e::read_png(run.dir + "/asked.png");
@@ -237,7 +256,9 @@ TEST(BoxdemoE2E, QuitAsksUnlessItsCheckBoxIsOn) {
   }
   {
     SCOPED_TRACE("boxdemo2 has no check box 30: always asks");
-    const auto run = RunDemo("boxdemo2", quit + "shot asked.png\nkey y\nshot never.png\n");
+    e2e::Script script;
+    ClickOn(script, boxdemo::kQuit).shot("asked.png").key("y").shot("never.png");
+    const auto run = RunDemo("boxdemo2", script);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const auto asked = e2e::read_png(run.dir + "/asked.png");
     EXPECT_EQ(TextMismatches(asked, SmallThin(), boxdemo::kQuitQuestion, q.text_x, 114, kText,
@@ -248,7 +269,7 @@ TEST(BoxdemoE2E, QuitAsksUnlessItsCheckBoxIsOn) {
 
 TEST(BoxdemoE2E, F12EndsTheMainScreen) {
   for (const char* program : {"boxdemo", "boxdemo2"}) {
-    const auto run = RunDemo(program, "key F12\nshot never.png\n");
+    const auto run = RunDemo(program, e2e::Script().key("F12").shot("never.png"));
     EXPECT_EQ(run.exit_code, 0) << program << ": " << run.err;
     ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.back(), "exit 0");
@@ -265,7 +286,7 @@ TEST(BoxdemoE2E, MissingAndCutFilesLeaveWhatTheyCannotGive) {
     SCOPED_TRACE("no kelvane.ini: the default colours");
     Files files;
     files.without_ini = true;
-    const auto run = RunDemo("boxdemo", "move 250 150\nshot a.png\n", files);
+    const auto run = RunDemo("boxdemo", e2e::Script().move(kRestX, kRestY).shot("a.png"), files);
     ASSERT_EQ(run.exit_code, 3) << run.err;
     EXPECT_EQ(run.err, "") << "no message for a missing ini file";
     ExpectButton(e2e::read_png(run.dir + "/a.png"), boxdemo::kMemory, boxdemo::kMemoryCaption,
@@ -275,12 +296,13 @@ TEST(BoxdemoE2E, MissingAndCutFilesLeaveWhatTheyCannotGive) {
     SCOPED_TRACE("a palette of three and a third entries: three are written");
     Files files;
     files.pal = std::vector<uint8_t>{63, 0, 0, 0, 63, 0, 0, 0, 63, 21};
-    const auto run = RunDemo("boxdemo", "shot a.png\n", files);
+    const auto run = RunDemo("boxdemo", e2e::Script().shot("a.png"), files);
     ASSERT_EQ(run.exit_code, 3) << run.err;
     const auto a = e2e::read_png(run.dir + "/a.png");
     const std::vector<uint8_t> want = {255, 0, 0, 0, 255, 0, 0, 0, 255};
     EXPECT_EQ(std::vector<uint8_t>(a.rgb.begin(), a.rgb.begin() + 9), want);
-    const auto standard = e2e::read_png(RunDemo("boxdemo", "shot s.png\n").dir + "/s.png");
+    const auto standard =
+        e2e::read_png(RunDemo("boxdemo", e2e::Script().shot("s.png")).dir + "/s.png");
     EXPECT_TRUE(std::equal(a.rgb.begin() + 9, a.rgb.end(), standard.rgb.begin() + 9))
         << "entry 3 on keeps its colour; the stray byte is not used";
     EXPECT_EQ(standard.rgb[9], Scaled(0));
@@ -289,7 +311,7 @@ TEST(BoxdemoE2E, MissingAndCutFilesLeaveWhatTheyCannotGive) {
     SCOPED_TRACE("no palette: a message, the registers as they are");
     Files files;
     files.without_pal = true;
-    const auto run = RunDemo("boxdemo", "shot a.png\n", files);
+    const auto run = RunDemo("boxdemo", e2e::Script().shot("a.png"), files);
     ASSERT_EQ(run.exit_code, 3) << run.err;
     EXPECT_NE(run.err.find("Error opening data\\standard.pal."), std::string::npos) << run.err;
   }
@@ -300,7 +322,7 @@ TEST(BoxdemoE2E, MissingAndCutFilesLeaveWhatTheyCannotGive) {
     fnt.resize(4 + static_cast<size_t>(record) * ('A' - fnt[0] + 1));
     Files files;
     files.fnt = fnt;
-    const auto run = RunDemo("boxdemo", "move 250 150\nshot a.png\n", files);
+    const auto run = RunDemo("boxdemo", e2e::Script().move(kRestX, kRestY).shot("a.png"), files);
     ASSERT_EQ(run.exit_code, 3) << run.err;
     const auto a = e2e::read_png(run.dir + "/a.png");
     const Rect& m = boxdemo::kMemory;

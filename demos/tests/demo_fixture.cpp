@@ -1,44 +1,28 @@
 #include "demos/tests/demo_fixture.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <memory>
+
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace demo_test {
 namespace {
 
 namespace fs = std::filesystem;
+using pc::testing::ReadHostFile;
+using pc::testing::WriteHostFile;
 
-struct Dirs {
-  std::vector<std::string> all;
-  ~Dirs() {
-    if (std::getenv("E2E_KEEP")) return;
-    for (const auto& d : all) {
-      std::error_code ec;
-      fs::remove_all(d, ec);
-    }
-  }
-};
-Dirs& dirs() {
-  static Dirs d;
-  return d;
+// The folders of the runs, removed when the test program ends (kept with E2E_KEEP=1).
+std::vector<std::unique_ptr<pc::testing::ScratchDir>>& dirs() {
+  static std::vector<std::unique_ptr<pc::testing::ScratchDir>> all;
+  return all;
 }
 
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<uint8_t> Bytes(const std::string& s) {
+  return {s.begin(), s.end()};
 }
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+std::string Text(const std::vector<uint8_t>& b) {
+  return {b.begin(), b.end()};
 }
 
 // The arrow of the demos' cursor, as the screen shows it.
@@ -65,29 +49,24 @@ std::string Program(const std::string& name) {
 }
 
 std::vector<uint8_t> RunTreeFont() {
-  return ReadBytes(fs::path(RUN_TOOL) / "SMALTHIN.FNT");
+  return Bytes(ReadHostFile(fs::path(RUN_TOOL) / "SMALTHIN.FNT"));
 }
 
 std::string MakeDemoDir(const Files& files) {
-  char pattern[] = "/tmp/demoXXXXXX";
-  if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
-  dirs().all.push_back(pattern);
-  const fs::path root = pattern, demos = root / "demos";
-  fs::create_directories(demos / "data");
-  fs::create_directories(root / "tool");
-  if (!files.without_ini) {
-    if (files.ini) {
-      std::ofstream(demos / "kelvane.ini", std::ios::binary) << *files.ini;
-    } else {
-      fs::copy_file(fs::path(RUN_DEMOS) / "KELVANE.INI", demos / "KELVANE.INI");
-    }
-  }
+  dirs().push_back(std::make_unique<pc::testing::ScratchDir>("demo"));
+  const pc::testing::ScratchDir& root = *dirs().back();
+  fs::create_directories(root.host("demos/data"));
+  fs::create_directories(root.host("tool"));
+  if (!files.without_ini)
+    root.put("demos/KELVANE.INI",
+             files.ini ? *files.ini : ReadHostFile(fs::path(RUN_DEMOS) / "KELVANE.INI"));
   if (!files.without_pal)
-    WriteBytes(demos / "data" / "STANDARD.PAL",
-               files.pal ? *files.pal : ReadBytes(fs::path(RUN_DEMOS) / "data" / "STANDARD.PAL"));
+    root.put(
+        "demos/data/STANDARD.PAL",
+        files.pal ? Text(*files.pal) : ReadHostFile(fs::path(RUN_DEMOS) / "data" / "STANDARD.PAL"));
   if (!files.without_fnt)
-    WriteBytes(root / "tool" / "SMALTHIN.FNT", files.fnt ? *files.fnt : RunTreeFont());
-  return demos.string();
+    root.put("tool/SMALTHIN.FNT", Text(files.fnt ? *files.fnt : RunTreeFont()));
+  return root.host("demos").string();
 }
 
 e2e::Run RunDemo(const std::string& name, const std::string& script, const Files& files) {

@@ -28,7 +28,8 @@ std::string DirWithShot(const std::string& name) {
   e2e::Options options;
   options.dir = demo_test::MakeDemoDir();
   // Once mgrdemo has worked off what its start-up queued (it lets the host in on every pass).
-  const auto headless = e2e::run(demo_test::Program(name), "wait 40\nshot a.png\n", options);
+  const auto headless =
+      e2e::run(demo_test::Program(name), e2e::Script().wait(40).shot("a.png"), options);
   EXPECT_EQ(headless.exit_code, 3) << headless.err;
   return options.dir;
 }

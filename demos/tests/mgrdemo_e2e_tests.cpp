@@ -25,18 +25,22 @@ const Font& SmallThin() {
   return font;
 }
 
+// Where the mouse rests between steps: on no object.
+constexpr int kRestX = 300, kRestY = 170;
+constexpr int kSettleTicks = 6;
 // Start-up queues a message for every object drawn; they are worked off before the first step.
-const std::string kStart = "move 300 170\nwait 40\n";
-const std::string kSettle = "wait 6\n";
-
-std::string At(int x, int y) {
-  return std::to_string(x) + " " + std::to_string(y);
+e2e::Script Started() {
+  return std::move(e2e::Script().move(kRestX, kRestY).wait(40));
 }
-std::string Middle(const Rect& r) {
-  return At((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+// A click in the middle of an object, and the ticks for what it queued.
+e2e::Script& ClickOn(e2e::Script& s, const Rect& r, const std::string& button = "left") {
+  return s.click(button, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2).wait(kSettleTicks);
 }
-std::string Click(const Rect& r, const char* button = "left") {
-  return std::string("click ") + button + " " + Middle(r) + "\n" + kSettle;
+e2e::Script& ClickAt(e2e::Script& s, int x, int y) {
+  return s.click("left", x, y).wait(kSettleTicks);
+}
+e2e::Script& Rest(e2e::Script& s) {
+  return s.move(kRestX, kRestY).wait(kSettleTicks);
 }
 
 int CaptionX(const Rect& r, const std::string& text) {
@@ -75,7 +79,7 @@ e2e::Image Shot(const e2e::Run& run, const std::string& name) {
 
 TEST(MgrdemoE2E, StartsWithItsGridWorkAreaTextsAndTurningSpinner) {
   const auto run =
-      RunDemo("mgrdemo", kStart + "shot a.png\nwait 1\nshot b.png\nwait 1\nshot c.png\n");
+      RunDemo("mgrdemo", Started().shot("a.png").wait(1).shot("b.png").wait(1).shot("c.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   EXPECT_EQ(run.err, "");
   const auto a = Shot(run, "a");
@@ -110,17 +114,18 @@ TEST(MgrdemoE2E, StartsWithItsGridWorkAreaTextsAndTurningSpinner) {
   for (int r = 0; r < 12; ++r)
     for (int c = 0; c < 8; ++c)
       if (CursorPixel(c, r)) {
-        ASSERT_EQ(a.at(300 + c, 170 + r), CursorPixel(c, r)) << c << "," << r;
+        ASSERT_EQ(a.at(kRestX + c, kRestY + r), CursorPixel(c, r)) << c << "," << r;
       }
 }
 
 TEST(MgrdemoE2E, ADoubleClickOutlinesAGridButton) {
   const Rect ten = GridButton(10), eleven = GridButton(11);
   // The mouse rests on the buttons' bottom-right corners, where the cursor hides the least.
-  const auto run = RunDemo(
-      "mgrdemo", kStart + "click left " + At(ten.x2, ten.y2) + "\nwait 2\nclick left " +
-                     At(ten.x2, ten.y2) + "\n" + kSettle + "shot double.png\nclick left " +
-                     At(eleven.x2, eleven.y2) + "\n" + kSettle + "wait 20\nshot single.png\n");
+  auto script = Started();
+  script.click("left", ten.x2, ten.y2).wait(2);
+  ClickAt(script, ten.x2, ten.y2).shot("double.png");
+  ClickAt(script, eleven.x2, eleven.y2).wait(20).shot("single.png");
+  const auto run = RunDemo("mgrdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const auto d = Shot(run, "double");
   for (auto [x, y] : {std::pair{ten.x1, ten.y1}, {ten.x2, ten.y1}, {ten.x1, ten.y2}})
@@ -133,14 +138,18 @@ TEST(MgrdemoE2E, ADoubleClickOutlinesAGridButton) {
 
 TEST(MgrdemoE2E, TheDialogChainOpensThreeDeepAndClosesWithTheMemoryBack) {
   const Rect chain = GridButton(kChainId);
-  auto next_at = [](int depth) { return At(kChainX + 5 * depth + 25, kChainY + 5 * depth + 25); };
-  const std::string away = "move 300 170\n" + kSettle;
-  const auto run =
-      RunDemo("mgrdemo", kStart + Click(GridButton(kMemoryId)) + away + "shot before.png\n" +
-                             Click(chain) + away + "shot one.png\nclick left " + next_at(0) + "\n" +
-                             kSettle + "click left " + next_at(1) + "\n" + kSettle + away +
-                             "shot three.png\nclick left " + next_at(2) + "\nwait 30\n" + away +
-                             "shot closed.png\n" + Click(chain) + away + "shot again.png\n");
+  // The middle of the " Next " button of the dialog at that depth of the chain.
+  auto click_next = [](e2e::Script& s, int depth) -> e2e::Script& {
+    const int at = kChainStep * depth + kChainSize / 2;
+    return ClickAt(s, kChainX + at, kChainY + at);
+  };
+  auto script = Started();
+  Rest(ClickOn(script, GridButton(kMemoryId))).shot("before.png");
+  Rest(ClickOn(script, chain)).shot("one.png");
+  Rest(click_next(click_next(script, 0), 1)).shot("three.png");
+  Rest(click_next(script, 2).wait(30)).shot("closed.png");
+  Rest(ClickOn(script, chain)).shot("again.png");
+  const auto run = RunDemo("mgrdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
 
   const auto before = Shot(run, "before");
@@ -183,15 +192,21 @@ TEST(MgrdemoE2E, TheDialogChainOpensThreeDeepAndClosesWithTheMemoryBack) {
 }
 
 TEST(MgrdemoE2E, TheWorkAreaDrawsInBothButtonsAndItsTallButtonClearsIt) {
-  const auto run = RunDemo(
-      "mgrdemo", kStart + "drag left 100 60 150 80\n" + kSettle +
-                     "shot left.png\nwait 1\nshot left2.png\ndrag right 110 64 130 72\n" + kSettle +
-                     "click left 200 100\n" + kSettle + "move 300 100\n" + kSettle +
-                     "shot dot.png\nmove 150 90\ndown left\nwait 2\nmove 160 95\nwait 2\n"
-                     "shot drawing.png\nup left\n" +
-                     kSettle + Click(kTall) +
-                     "shot cleared.png\nmove 300 200\ndown left\nwait 2\nup left\n" + kSettle +
-                     "shot out.png\nwait 1\nshot out2.png\n");
+  auto script = Started();
+  // The press that starts the work area's loop is the stroke's first point.
+  script.drag("left", 100, 60, 150, 80)
+      .wait(kSettleTicks)
+      .shot("left.png")
+      .wait(1)
+      .shot("left2.png");
+  script.drag("right", 110, 64, 130, 72).wait(kSettleTicks);
+  ClickAt(script, 200, 100).move(300, 100).wait(kSettleTicks).shot("dot.png");
+  script.move(150, 90).down("left").wait(2).move(160, 95).wait(2).shot("drawing.png");
+  script.up("left").wait(kSettleTicks);
+  ClickOn(script, kTall).shot("cleared.png");
+  script.move(300, 200).down("left").wait(2).up("left").wait(kSettleTicks);
+  script.shot("out.png").wait(1).shot("out2.png");
+  const auto run = RunDemo("mgrdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
 
   const auto left = Shot(run, "left");
@@ -232,11 +247,11 @@ TEST(MgrdemoE2E, TheWorkAreaDrawsInBothButtonsAndItsTallButtonClearsIt) {
 
 TEST(MgrdemoE2E, AnAbandonedStrokeLeavesNothingPending) {
   // Pressed in the drawing area, dragged out of the work area and released there.
-  const auto run = RunDemo("mgrdemo", kStart +
-                                          "move 100 60\ndown left\nwait 2\nmove 110 62\nwait 2\n"
-                                          "move 100 200\nwait 2\nup left\n" +
-                                          kSettle + "click left 150 90\n" + kSettle +
-                                          "move 200 170\n" + kSettle + "shot a.png\n");
+  auto script = Started();
+  script.move(100, 60).down("left").wait(2).move(110, 62).wait(2).move(100, 200).wait(2);
+  script.up("left").wait(kSettleTicks);
+  ClickAt(script, 150, 90).move(200, 170).wait(kSettleTicks).shot("a.png");
+  const auto run = RunDemo("mgrdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const auto a = Shot(run, "a");
   EXPECT_EQ(Mismatches(a, "X= 200  Y= 170", kPositionX, kPositionY, kPositionWidth), 0)
@@ -245,9 +260,13 @@ TEST(MgrdemoE2E, AnAbandonedStrokeLeavesNothingPending) {
 }
 
 TEST(MgrdemoE2E, BeepShowsEveryActionAndWhichButtonClicked) {
-  const auto run =
-      RunDemo("mgrdemo", kStart + Click(kBeep) + "shot left.png\n" + Click(kBeep, "right") +
-                             "shot right.png\n" + Click(kTwoTone));
+  const auto run = RunDemo("mgrdemo", [] {
+    auto script = Started();
+    ClickOn(script, kBeep).shot("left.png");
+    ClickOn(script, kBeep, "right").shot("right.png");
+    ClickOn(script, kTwoTone);
+    return script;
+  }());
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const auto left = Shot(run, "left");
   EXPECT_EQ(Mismatches(left, "L", kLeftLetterX, kLetterY, kLetterWidth), 0);
@@ -266,20 +285,23 @@ TEST(MgrdemoE2E, BeepShowsEveryActionAndWhichButtonClicked) {
 TEST(MgrdemoE2E, AnyKeyEndsItInEveryLoop) {
   struct Where {
     const char* name;
-    std::string steps;
+    void (*steps)(e2e::Script&);
   };
   const Where wheres[] = {
-      {"the main screen", ""},
-      {"the work area's loop", "move 100 60\ndown left\nwait 2\nup left\n" + kSettle},
-      {"a dialog of the chain", Click(GridButton(kChainId))},
+      {"the main screen", [](e2e::Script&) {}},
+      {"the work area's loop",
+       [](e2e::Script& s) { s.move(100, 60).down("left").wait(2).up("left").wait(kSettleTicks); }},
+      {"a dialog of the chain", [](e2e::Script& s) { ClickOn(s, GridButton(kChainId)); }},
   };
   for (const Where& w : wheres)
     for (const char* key : {"x", "F12", "F2"}) {
       SCOPED_TRACE(std::string(w.name) + ", key " + key);
       // Every key, whichever moment of a pass it comes in.
-      for (const char* pause : {"", "wait 1\n"}) {
-        const auto run = RunDemo("mgrdemo", kStart + w.steps + pause + "key " + key + "\n" +
-                                                kSettle + "shot never.png\n");
+      for (int pause : {0, 1}) {
+        auto script = Started();
+        w.steps(script);
+        script.wait(pause).key(key).wait(kSettleTicks).shot("never.png");
+        const auto run = RunDemo("mgrdemo", script);
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_FALSE(run.has("shot never.png"));
         EXPECT_FALSE(run.has("tone 500 10")) << "ended by the exit callback, not by the loop";
@@ -290,13 +312,15 @@ TEST(MgrdemoE2E, AnyKeyEndsItInEveryLoop) {
 TEST(MgrdemoE2E, Button45AsksWhetherToQuit) {
   const int len = std::max(SmallThin().measure(kQuitQuestion), 90);
   const int left = (319 - len) / 2 - 4, right = 319 - left, b = (left + right - 90) / 2;
-  const std::string yes = At(b + 15, 139), no = At(b + 75, 139);
+  const int yes_x = b + 15, no_x = b + 75, answer_y = 139;
   // Button 45 reaches x 317: clicked left of x 311, so that the view does not pan.
-  const std::string quit = "click left " + At(GridButton(kQuitId).x1 + 1, 19) + "\n" + kSettle;
-  const auto run =
-      RunDemo("mgrdemo", kStart + quit + "shot asked.png\n" + "click left " + no + "\n" + kSettle +
-                             "shot still.png\n" + quit + "click left " + yes + "\n" + kSettle +
-                             "wait 10\n" + "shot never.png\n");
+  const int quit_x = GridButton(kQuitId).x1 + 1, quit_y = 19;
+  auto script = Started();
+  ClickAt(script, quit_x, quit_y).shot("asked.png");
+  ClickAt(script, no_x, answer_y).shot("still.png");
+  ClickAt(script, quit_x, quit_y);
+  ClickAt(script, yes_x, answer_y).wait(10).shot("never.png");
+  const auto run = RunDemo("mgrdemo", script);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.has("shot still.png")) << "No goes on";
   EXPECT_FALSE(run.has("shot never.png")) << "Yes ends it";
@@ -307,11 +331,18 @@ TEST(MgrdemoE2E, Button45AsksWhetherToQuit) {
 
 TEST(MgrdemoE2E, ThePositionLineLeavesNothingUnderTheCursor) {
   // The same last position, once reached over the position line's figures and once straight.
-  const auto across = RunDemo("mgrdemo", kStart +
-                                             "move 12 226\nwait 2\nmove 20 229\nwait 2\n"
-                                             "move 31 230\nwait 2\nmove 200 170\nwait 2\n"
-                                             "shot a.png\n");
-  const auto straight = RunDemo("mgrdemo", kStart + "move 200 170\nwait 2\nshot a.png\n");
+  // (Below y 231 the view would pan.)
+  const auto across = RunDemo("mgrdemo", Started()
+                                             .move(12, 226)
+                                             .wait(2)
+                                             .move(20, 229)
+                                             .wait(2)
+                                             .move(31, 230)
+                                             .wait(2)
+                                             .move(200, 170)
+                                             .wait(2)
+                                             .shot("a.png"));
+  const auto straight = RunDemo("mgrdemo", Started().move(200, 170).wait(2).shot("a.png"));
   ASSERT_EQ(across.exit_code, 3) << across.err;
   ASSERT_EQ(straight.exit_code, 3) << straight.err;
   EXPECT_EQ(Area(Shot(across, "a"), 0, 226, 140, 239), Area(Shot(straight, "a"), 0, 226, 140, 239));
@@ -319,8 +350,8 @@ TEST(MgrdemoE2E, ThePositionLineLeavesNothingUnderTheCursor) {
 
 TEST(MgrdemoE2E, PansToShowTheBeepButtonsRightEdge) {
   // Beep's outer ring runs down logical x 320, one past the unpanned screen.
-  const auto run =
-      RunDemo("mgrdemo", kStart + "shot home.png\nmove 320 100\n" + kSettle + "shot right.png\n");
+  const auto run = RunDemo(
+      "mgrdemo", Started().shot("home.png").move(320, 100).wait(kSettleTicks).shot("right.png"));
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const auto right = Shot(run, "right");
   EXPECT_EQ(right.at(kBeep.x2 + 1 - 10, 118), kDark);
