@@ -1,5 +1,5 @@
-// The demos' start-up and shut-down: the 600-pixel-wide screen, the user font, the palette and
-// the hooks into the view manager's passes.
+// The demos' start-up and shut-down: the 600-pixel-wide screen, the user font and the palette
+// from the files beside the run tree.
 #include "demos/panning/vidpan.h"
 
 #include "demos/panning/vidpan_internal.h"
