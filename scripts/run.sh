@@ -6,6 +6,8 @@
 # The demonstration programs (scripts/run.sh boxdemo, boxdemo2, mgrdemo) start in the run
 # tree's demos/ folder, since they read kelvane.ini, data\standard.pal and ..\tool\SMALTHIN.FNT
 # from the current directory.
+# design reads quennet.ini there for the directory of its graphics driver; where there is none,
+# it starts in its own folder of the run tree, beside the driver EGAVGA.BGI.
 # Only the programs and their files are built (no tests), in build/app; the build says nothing
 # when everything is up to date, and shows its output when it had work to do or failed.
 set -euo pipefail
@@ -37,4 +39,7 @@ if [ ! -x "$exe" ]; then
   exit 1
 fi
 cd "$start"
+if [ "$prog" = design ] && ! compgen -G "[qQ][uU][eE][nN][nN][eE][tT].[iI][nN][iI]" >/dev/null; then
+  cd "$(dirname "$exe")"
+fi
 exec "$exe" "$@"

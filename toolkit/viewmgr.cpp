@@ -98,7 +98,7 @@ WORD ViewMgr::CAddClick(const Message* msg) {
 }
 
 void ViewMgr::ObjHandler() {
-  vi_PassStart();
+  if (vi_PassHook) vi_PassHook();
   if (Message* msg = AdvanceMsg()) {
     if (msg->ToObj && msg->ToObj->sHandler) msg->ToObj->sHandler(msg);
     delete msg;
@@ -114,7 +114,7 @@ void ViewMgr::KeyBoardHandler() {
   if (!dos::kbhit()) return;
   int key = dos::getch();
   if (key == 0) key = dos::getch() + KEY_EXTENDED;
-  vi_KeyRead(key);
+  if (vi_KeyHook) vi_KeyHook(key);
   if (key == KEY_F12) {
     stop = 1;
     return;

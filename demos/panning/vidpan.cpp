@@ -38,10 +38,12 @@ int vormel_Init() {
   ActivePage = VgaVisiblePage;
   v_LoadPalette();
   VgaMouseHide();
+  vidpan::HookPasses(true);
   return 0;
 }
 
 void vormel_DeInit() {
+  vidpan::HookPasses(false);
   v_HideCursor();
   VgaMouseOff();
   VgaTextMode();

@@ -1,5 +1,5 @@
 #pragma once
-// Between the files of the panning back end: the start states that vormel_Init sets.
+// Between the files of the panning back end: what vormel_Init and vormel_DeInit set.
 
 namespace vidpan {
 
@@ -7,5 +7,7 @@ namespace vidpan {
 void ResetView();
 // Hidden, last drawn at (0, 0).
 void ResetCursor();
+// The view manager's pass and key hooks: set while the screen runs.
+void HookPasses(bool on);
 
 }  // namespace vidpan

@@ -50,12 +50,15 @@ void v_ToggleMouseSpeed() {
 
 // The view manager's passes: the view follows the mouse before anything else is looked at, and
 // F2 switches the mouse speed before the key goes on like any other.
-void vi_PassStart() {
-  v_PanView();
-}
-
-void vi_KeyRead(int key) {
+namespace {
+void OnKey(int key) {
   if (key == KEY_F2) v_ToggleMouseSpeed();
+}
+}  // namespace
+
+void vidpan::HookPasses(bool on) {
+  vi_PassHook = on ? v_PanView : nullptr;
+  vi_KeyHook = on ? OnKey : nullptr;
 }
 
 void v_SetMouseRatio(int horizontal, int vertical) {

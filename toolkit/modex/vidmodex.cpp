@@ -85,7 +85,3 @@ void vi_MouseHide() {
 void vi_MouseShow() {
   VgaMouseShow();
 }
-
-// kelvane's screen does not pan and has no keys of its own below the view manager.
-void vi_PassStart() {}
-void vi_KeyRead(int /*key*/) {}

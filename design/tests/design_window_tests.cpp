@@ -1,0 +1,79 @@
+// design as the README's run command starts it: in a folder with the graphics driver, in a real
+// SDL window on a private X server. What the window shows, captured with xwd, is the headless
+// start-up screen scaled by a whole factor (all but the heartbeat, which counts the passes of
+// the loop and so differs from run to run), and closing the window ends design as F12 does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <optional>
+#include <thread>
+
+#include "design/tests/design_fixture.h"
+#include "platform/host/testing/child.h"
+#include "platform/host/testing/x_display.h"
+#include "platform/host/testing/xwd.h"
+
+namespace design_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Pixels of the window that differ from the shot, outside the heartbeat's box; `where` gets
+// the screen rectangle around them.
+int Mismatches(const e2e::RgbImage& shown, const e2e::Image& expected, Rect& where) {
+  std::vector<e2e::Mismatch> all;
+  if (e2e::scaled_mismatches(shown, expected, &all, SIZE_MAX) < 0) return -1;
+  const int scale = shown.width / expected.width;
+  int wrong = 0;
+  where = {INT_MAX, INT_MAX, -1, -1};
+  for (const auto& m : all) {
+    const int x = m.x / scale, y = m.y / scale;
+    if (x <= 56 && y >= kHeartbeatRow && y <= kHeartbeatRow + 8) continue;
+    ++wrong;
+    where = {std::min(where.x1, x), std::min(where.y1, y), std::max(where.x2, x),
+             std::max(where.y2, y)};
+  }
+  return wrong;
+}
+
+TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
+  if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
+  const DesignDir dir;
+  // A tick first: the canvas hears that the mouse, at the driver's centre, is over it.
+  const auto headless = e2e::run(DESIGN, "wait 1\nshot a.png\n", {.dir = dir.str()});
+  ASSERT_EQ(headless.exit_code, 3) << headless.err;
+  const auto expected = e2e::read_png(dir.str() + "/a.png");
+
+  e2e::Xvfb xvfb(dir.str());
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  e2e::XClient x(xvfb.display());
+  ASSERT_TRUE(x.ok());
+  x.park_pointer();
+  // design starts in the current directory, where it finds its driver file.
+  std::optional<pc::testing::ScratchDir::Enter> here(std::in_place, dir);
+  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir.str() + "/out.txt",
+                   dir.str() + "/err.txt");
+  here.reset();
+
+  int mismatches = -1;
+  Rect where{};
+  for (auto until = std::chrono::steady_clock::now() + 15s;
+       mismatches != 0 && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    mismatches = Mismatches(e2e::capture_window(xvfb.display(), "design", dir.str() + "/w.xwd"),
+                            expected, where);
+  }
+  EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen, in ("
+                           << where.x1 << ", " << where.y1 << ")-(" << where.x2 << ", " << where.y2
+                           << ")";
+  const unsigned long window = x.find_window("design");
+  ASSERT_NE(window, 0u);
+  x.request_close(window);
+  EXPECT_EQ(child.wait_for(10s), 0);
+}
+
+}  // namespace
+}  // namespace design_test
