@@ -98,6 +98,7 @@ WORD ViewMgr::CAddClick(const Message* msg) {
 }
 
 void ViewMgr::ObjHandler() {
+  if (vi_PassHook) vi_PassHook();
   if (Message* msg = AdvanceMsg()) {
     if (msg->ToObj && msg->ToObj->sHandler) msg->ToObj->sHandler(msg);
     delete msg;
@@ -117,6 +118,7 @@ int ViewMgr::ReadKey() {
 void ViewMgr::KeyBoardHandler() {
   if (!dos::kbhit()) return;
   const int key = ReadKey();
+  if (vi_KeyHook) vi_KeyHook(key);
   if (key == KEY_F12) {
     stop = 1;
     return;
