@@ -198,8 +198,8 @@ TEST_F(Pencil, PlottingOutsideTheSpritePaintsNothing) {
   EXPECT_EQ(CellColour(grid0, 15, 3), kLeftColour);
 }
 
-TEST_F(Pencil, OtherToolsAreNotYetDispatched) {
-  CurrentTool = 338;
+TEST_F(Pencil, AnIdThatIsNoToolPaintsNothing) {
+  CurrentTool = kUndoId;
   To(grid0, 3, 5);
   Press(kLeft);
   Release(kLeft);
