@@ -19,6 +19,11 @@ namespace {
 // Where the line, circle or rectangle gesture began (view-box screen pixels); one gesture runs
 // at a time.
 int16_t AnchorX = 0, AnchorY = 0;
+// Where the mouse was at the press, and whether it has moved since: the view manager reports
+// the button held once after the press even when the mouse stays, and a click that does not
+// move draws no band.
+int16_t PressX = 0, PressY = 0;
+bool Moved = false;
 
 constexpr int kMaxRadius = 127;  // the sprite's diagonal fits well inside
 
@@ -171,6 +176,9 @@ int EditGrid::CShapeTool(Message* msg) {
     CTrackMouse();
     AnchorX = pixX;
     AnchorY = pixY;
+    PressX = objMouseX;
+    PressY = objMouseY;
+    Moved = false;
     VgaMouseHide();
     view->CCapture();  // the slot agrees with the screen: the band is drawn over this
     CSaveArea(WorkBitmap[0]);
@@ -178,7 +186,8 @@ int EditGrid::CShapeTool(Message* msg) {
     return 0;
   }
   CTrackMouse();
-  if (mb & MB_PRESSED) {
+  if ((mb & MB_PRESSED) && !Moved) Moved = objMouseX != PressX || objMouseY != PressY;
+  if ((mb & MB_PRESSED) && Moved) {
     // The other page still holds the picture of two moves ago: the saved sprite and grid area
     // take its band away before the new one is drawn there and shown.
     VgaMouseHide();
@@ -202,6 +211,7 @@ int EditGrid::CShapeTool(Message* msg) {
     VgaPageFlip(0, 0);  // the page just drawn is shown and stays the drawing page
   } else if (mb & MB_RELEASED) {
     VgaMouseHide();
+    // A click that did not move leaves an outline shape out, and a filled one is one pixel.
     // The last band is on the visible page: the capture makes it part of the sprite.
     if (!CFinishShape(AnchorX, AnchorY)) CEndCapture();
   }
