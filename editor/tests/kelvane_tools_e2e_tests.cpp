@@ -89,6 +89,10 @@ struct ShapeCase {
   Points want;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class KelvaneShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(KelvaneShapes, PaintsExactlyItsPixelsInTheSlotAndTheGrid) {

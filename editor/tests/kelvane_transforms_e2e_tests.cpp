@@ -68,6 +68,10 @@ struct TurnCase {
   std::function<int(const Picture& s, int x, int y)> want;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class KelvaneFlipsAndTurns : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(KelvaneFlipsAndTurns, MoveEveryPixelWhereItBelongs) {
