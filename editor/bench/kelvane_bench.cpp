@@ -13,6 +13,16 @@
 //   how many of the 1000 pixels the view box shows;
 // - headless, as fast as the program takes them: the processing time per event over that of a
 //   run without the stroke, and the pixels painted. Goal: at most 20 us an event.
+//
+// Drawing, in the window: the time from a mouse move to the frame that shows it, for 40 moves
+// 50 ms apart, during a rubber-band line drag in the left grid and during a choice in the
+// colour selector (goal: within one frame at 60 Hz, 16.7 ms); and the processor time while the
+// left button is held in a view box's edge zone and the sprite shifts once a tick.
+//
+// File dialog: a click on Load in a directory of 20 files and in one of 10,000 (the list holds
+// 512 of them): headless, the processing time over a run without the click; in the window, the
+// time from the release of the button to the frame that shows the whole dialog.
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +39,7 @@
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/latency_log.h"
 #include "platform/host/testing/process_stats.h"
+#include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
 
 namespace {
@@ -55,6 +66,7 @@ struct KelvaneWindow {
   unsigned long id;
   int scale, ox, oy;
   pid_t pid;
+  std::string dir;  // where KBENCH_KEEP leaves what the window showed
   void warp(int sx, int sy) const {
     x.warp(id, ox + sx * scale + scale / 2, oy + sy * scale + scale / 2);
   }
@@ -131,6 +143,109 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
       static_cast<ssize_t>(within(events)), painted, kEvents);
 }
 
+// A directory of `count` small sprite files, removed with the benchmark's other folders.
+std::string FilesDir(int count) {
+  char pattern[] = "/tmp/kfiles-XXXXXX";
+  if (!::mkdtemp(pattern)) return "";
+  const std::vector<char> pbm = {1, 1, 5, 6, 7, 8};
+  for (int i = 0; i < count; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d.PBM", i);
+    std::ofstream(std::string(pattern) + "/" + name, std::ios::binary).write(pbm.data(), 6);
+  }
+  return pattern;
+}
+
+void HeadlessFileDialog(const std::string& program, const std::string& dir, int count) {
+  auto timed = [&](const std::string& script) {
+    e2e::Options o;
+    o.dir = dir;
+    const auto t0 = Clock::now();
+    const auto run = e2e::run(program, script, o);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return run.exit_code == 0 ? ms : 1e9;
+  };
+  double base_ms = 1e9, with_ms = 1e9;
+  for (int i = 0; i < 3; ++i) {  // the best of three
+    base_ms = std::min(base_ms, timed("move 319 236\nkey F12\n"));
+    with_ms = std::min(with_ms, timed("move 319 236\nclick left 9 213\nkey F12\nkey F12\n"));
+  }
+  std::printf("headless file dialog on %d files: %.2f ms over a run without it\n", count,
+              with_ms - base_ms);
+}
+
+// The release of a click on Load, then the time to the last picture of the burst that follows
+// (the dialog draws itself over a few passes; the host shows at most one picture a frame).
+void WindowFileDialog(const std::string& program, const std::string& display, int count,
+                      const std::string& files) {
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  // A DOS program starts in the current directory: the one with the files.
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(files);
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  std::filesystem::current_path(here);
+  e2e::XClient x(display);
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !x.can_press()) {
+    std::printf("window file dialog: no window or no X test extension (see %s)\n", dir.c_str());
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
+  win.warp(9, 213);
+  std::this_thread::sleep_for(1500ms);
+  x.button(1, true);
+  std::this_thread::sleep_for(300ms);
+  const uint64_t released = steady_now_us();
+  x.button(1, false);
+  std::this_thread::sleep_for(2s);
+  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto got = std::lower_bound(events.begin(), events.end(), released);
+  const uint64_t from = got != events.end() ? *got : released;
+  uint64_t last = 0;
+  int shown = 0;
+  for (auto p = std::lower_bound(presents.begin(), presents.end(), from); p != presents.end();
+       ++p) {
+    if (last != 0 && *p - last > 200000) break;
+    last = *p;
+    ++shown;
+  }
+  std::printf(
+      "window file dialog on %d files: shown %.1f ms after the release (%d pictures on the "
+      "way)\n",
+      count, last ? static_cast<double>(last - from) / 1000.0 : -1.0, shown);
+  // What the window shows, for a look (KBENCH_KEEP=1 keeps it).
+  e2e::save_ppm(dir + "/dialog.ppm", x.capture(window));
+  x.key(window, XK_F12);
+  std::this_thread::sleep_for(300ms);
+  child.stop();
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void FileDialogs(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  for (int count : {20, 10000}) {
+    const std::string files = FilesDir(count);
+    if (files.empty()) continue;
+    HeadlessFileDialog(program, files, count);
+    if (display && *display) WindowFileDialog(program, display, count, files);
+    std::error_code ec;
+    std::filesystem::remove_all(files, ec);
+  }
+}
+
 void IdleAndWindowStroke(const std::string& program) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
@@ -175,10 +290,115 @@ void IdleAndWindowStroke(const std::string& program) {
   } else {
     // A hand's fast stroke (1 kHz mouse) in the left grid, a usual USB mouse (125 Hz) in the
     // right one.
-    const KelvaneWindow win{x, window, scale, ox, oy, child.pid()};
+    const KelvaneWindow win{x, window, scale, ox, oy, child.pid(), dir};
     WindowStroke(win, 0, 1000us, log);
     WindowStroke(win, 1, 8000us, log);
   }
+  child.stop();
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void Click(const KelvaneWindow& win, int sx, int sy, unsigned button = 1) {
+  win.warp(sx, sy);
+  std::this_thread::sleep_for(100ms);
+  win.x.button(button, true);
+  std::this_thread::sleep_for(100ms);
+  win.x.button(button, false);
+  std::this_thread::sleep_for(200ms);
+}
+
+// Presses at the first point, moves through the others 50 ms apart and releases; prints the
+// median and the largest time from a move's arrival to the next picture shown.
+void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* what,
+                 const std::vector<std::pair<int, int>>& points) {
+  win.warp(points[0].first, points[0].second);
+  std::this_thread::sleep_for(200ms);
+  win.x.button(1, true);
+  std::this_thread::sleep_for(200ms);
+  std::vector<uint64_t> sent;
+  for (size_t i = 1; i < points.size(); ++i) {
+    sent.push_back(steady_now_us());
+    win.warp(points[i].first, points[i].second);
+    std::this_thread::sleep_for(50ms);
+  }
+  win.x.button(1, false);
+  std::this_thread::sleep_for(300ms);
+  const auto [events, presents] = e2e::read_latency_log(log);
+  std::vector<double> ms;
+  for (uint64_t t : sent) {
+    const auto got = std::lower_bound(events.begin(), events.end(), t);
+    if (got == events.end()) continue;
+    const auto shown = std::lower_bound(presents.begin(), presents.end(), *got);
+    if (shown != presents.end() && *shown - *got < 50000)
+      ms.push_back(static_cast<double>(*shown - *got) / 1000.0);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf(
+      "window %s: %zu of %zu moves shown, move to frame median %.1f ms, worst %.1f ms  "
+      "goal <= 16.7 ms\n",
+      what, ms.size(), sent.size(), ms.empty() ? -1.0 : ms[ms.size() / 2],
+      ms.empty() ? -1.0 : ms.back());
+}
+
+void WindowDrawing(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return;
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  e2e::XClient x(display);
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !x.can_press()) {
+    std::printf("window drawing: no window or no X test extension (see %s)\n", dir.c_str());
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
+  std::this_thread::sleep_for(1500ms);
+
+  // A line from cell (2, 2) to cells around the grid, one cell a move.
+  Click(win, 109, 213);
+  std::vector<std::pair<int, int>> line = {{2 + 4 * 2 + 2, 74 + 4 * 2 + 2}};
+  for (int i = 0; i < 40; ++i)
+    line.push_back({2 + 4 * (3 + (i * 7) % 28) + 2, 74 + 4 * (3 + i % 28) + 2});
+  MoveToFrame(win, log, "rubber-band line", line);
+
+  // A choice over the selector's cells, one cell a move.
+  std::vector<std::pair<int, int>> cells;
+  for (int i = 0; i <= 40; ++i)
+    cells.push_back({270 + 3 * (i % 16) + 1, 95 + 4 * (i / 16 + 3) + 1});
+  MoveToFrame(win, log, "colour choice", cells);
+
+  // The held shift: a sprite in slot 0 (one pencil pixel), then the left button held in its
+  // left edge zone for 3 s.
+  Click(win, 89, 213);
+  Click(win, 4, 76);
+  win.warp(2, 33);
+  std::this_thread::sleep_for(300ms);
+  x.button(1, true);
+  std::this_thread::sleep_for(200ms);
+  const double cpu0 = cpu_seconds(child.pid());
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(3s);
+  const double cpu1 = cpu_seconds(child.pid());
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  x.button(1, false);
+  std::printf("window held shift (one step a tick): %.2f%% of one core (%.1f ms in %.1f s)\n",
+              (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+  win.warp(319, 236);
+  std::this_thread::sleep_for(300ms);
+  if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(window));
   child.stop();
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
@@ -226,5 +446,7 @@ int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : KELVANE;
   HeadlessStroke(program);
   IdleAndWindowStroke(program);
+  WindowDrawing(program);
+  FileDialogs(program);
   return 0;
 }

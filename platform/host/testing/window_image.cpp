@@ -1,8 +1,21 @@
 #include "platform/host/testing/window_image.h"
 
+#include <fstream>
+
 #include "platform/host/testing/e2e.h"
 
 namespace e2e {
+
+bool save_ppm(const std::string& path, const RgbImage& image) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << image.width << " " << image.height << "\n255\n";
+  for (uint32_t c : image.rgb) {
+    const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8),
+                         static_cast<char>(c)};
+    out.write(rgb, 3);
+  }
+  return static_cast<bool>(out);
+}
 
 int scaled_mismatches(const RgbImage& shown, const Image& expected, std::vector<Mismatch>* examples,
                       size_t keep) {

@@ -3,6 +3,7 @@
 // with a headless shot.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -12,6 +13,10 @@ struct RgbImage {
   std::vector<uint32_t> rgb;  // 0xRRGGBB per pixel, row by row
   uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
+
+// Writes the image as a binary PPM (P6), for a person to look at what a window showed; false
+// when it cannot be written.
+bool save_ppm(const std::string& path, const RgbImage& image);
 
 struct Image;
 struct Mismatch {
