@@ -96,6 +96,9 @@ std::string Operate(Operation operation);
 // Types the text into a text box of a dialog after erasing `erase` characters: the box edits
 // while the mouse is over it, with the cursor at the end of its text.
 std::string TypeInto(const Rect& box, const std::string& text, int erase = 0);
+// A left-button drag whose press is held for a tick before the mouse moves, as HeldClick: the
+// canvas's own loop hands the press on to the object from where it was made.
+std::string HeldDrag(int x1, int y1, int x2, int y2);
 // Opens Save's or Load's file-name dialog, types the name over `erase` characters already in
 // the box, and confirms it with Enter.
 std::string SaveAs(const std::string& name, int erase = 0);
