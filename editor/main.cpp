@@ -18,7 +18,7 @@ int dos_main(int argc, char* argv[]) {
   SETPROGDIR(argv[0]);
   EDITORINIT();
   Timer::CInstallTimer(1, 0xFFFF);
-  LeftColor = LeftColorPending = static_cast<int16_t>(DefColors[7]);
+  LeftColor = LeftColorPending = static_cast<int16_t>(DefColors[kLeftMarkColour]);
   MainScreen.CMgrLoop();
   Timer::CRemoveTimer();
   vormel_DeInit();

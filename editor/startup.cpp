@@ -13,8 +13,6 @@
 #include "editor/views/editgrid.h"
 #include "editor/views/viewbox.h"
 #include "platform/modex/modex.h"
-#include "platform/pc/dos.h"
-#include "toolkit/button.h"
 #include "toolkit/fileutil.h"
 #include "toolkit/modex/vidmodex.h"
 
@@ -31,7 +29,11 @@ bool BuffersAllocated = false;
 
 // Icon file value, then the DefColors entry it becomes; applied in this order, so a pixel
 // changed by one row can be changed again by a later one.
-constexpr int kRecolor[5][2] = {{8, 9}, {10, 11}, {9, 10}, {7, 6}, {1, 7}};
+constexpr int kRecolor[5][2] = {{8, kRedBarColour},
+                                {10, kBlueBarColour},
+                                {9, kGreenBarColour},
+                                {7, kIconColour},
+                                {1, kLeftMarkColour}};
 
 // Buffers 0..3 belong to the view slots, 4 and 5 are the grids' undo snapshots.
 void AllocateBuffers() {
@@ -109,24 +111,10 @@ void EDITORINIT() {
   vormel_Init();
   VgaPutPaletteRaw(RawPalData, 256, 0);
   RECOLORICONS();
-  VgaFillRect(0, 0, 320, 240, ActivePage, DefColors[0]);
+  VgaFillRect(0, 0, 320, 240, ActivePage, DefColors[kBackgroundColour]);
   MainScreen.CShowAllObject();
-  VgaMouseWindow(0, 0, 319, 236);
+  FREEMOUSE();
   SETMICKEYRATIO(8, 8);
-}
-
-int16_t DOSSHELL(Message* msg) {
-  PAINTICON(msg);
-  if (Button::CAction(msg, 1) != 0x80) return 0;
-  vormel_DeInit();
-  CHDIR(StartDir);
-  if (dos::spawnl(dos::P_WAIT, "c:\\command.com", nullptr) == -1) {
-    std::perror("Error from spawnle");
-    std::exit(2);
-  }
-  CHDIR(ProgDir);
-  EDITORINIT();
-  return 0;
 }
 
 const char* FILENAMEPART(const char* path) {

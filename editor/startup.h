@@ -1,7 +1,7 @@
 #pragma once
 // kelvane's start-up and its resources: the sprite buffers and work bitmaps, the tool icons
-// from the icon library beside the program, the (re)initialisation that every return from an
-// outside program repeats, and the DOS shell.
+// from the icon library beside the program, and the (re)initialisation that every return from
+// an outside program repeats.
 //
 // The fatal exits here end the process at once; the timer hook, when installed, is taken off
 // on the way out (Timer's exit handler), so INT 08h never points into an ended program.
@@ -24,8 +24,6 @@ void LOADICONS(int reloading);
 void RECOLORICONS();
 // Every pixel byte equal to the low byte of `from` becomes the low byte of `to`.
 void RECOLORBMP(BYTE* bitmap, int from, int to);
-// The DOS shell button (316).
-int16_t DOSSHELL(Message* msg);
 // The part after the last backslash; the whole path without one; null for null.
 const char* FILENAMEPART(const char* path);
 inline char* FILENAMEPART(char* path) {

@@ -10,6 +10,10 @@ Dialog::Dialog(int x1, int y1, int x2, int y2, ListNode* first, WORD id)
     : ViewMgr(x1, y1, x2, y2, first, DIALOGHANDLER, id, 1) {}
 
 Dialog::~Dialog() {
+  // F12 ends the loop without closing the dialog, and its requester deletes it on 101: the
+  // dialog's picture must not stay on the screen, where the screen underneath would take it
+  // for its own (a view box captures what it shows).
+  if (!EndDialog) CRestoreScrn();
   delete[] SaveScreen;
 }
 

@@ -6,7 +6,9 @@
 // its own loop nested in that handler; widgets end it by queuing 102 (OK) or 103 (cancel) to
 // it. The requester receives 100 when it opens, then 102 or 103, then 101 when its loop has
 // ended; the program deletes the dialog after that, usually on 101. While it is open, presses
-// outside it are refused with a beep, and a callback's stop request becomes a cancel.
+// outside it are refused with a beep, and a callback's stop request becomes a cancel. F12 ends
+// its loop at once: the requester receives only 101, and the dialog, still shown, puts the
+// screen back when it is deleted.
 //
 // YESNO (question, requester) asks in a small centred dialog and answers the requester with
 // 121 (yes) or 122 (no); one question at a time.

@@ -122,13 +122,21 @@ TEST_F(Dialogs, ACallbackStopBecomesACancel) {
   EXPECT_TRUE(Under() == before);
 }
 
-TEST_F(Dialogs, F12EndsOnlyTheLoop) {
-  Open();
+TEST_F(Dialogs, F12EndsTheLoopWithoutAnAnswerAndTheDialogPutsTheScreenBackAsItGoes) {
+  const std::vector<int> before = Under();
+  auto* shown = new Dialog(100, 80, 220, 160, nullptr, 50);
+  TheDialog = shown;
+  shown->CRegObject(&ok);
+  ViewMgr::CSendMsg(shown, ACT_OPEN, &req, 0, 0);
   m.key(0x86, 0);
   main.CMgrLoop();
-  EXPECT_EQ(ToRequester(), (std::vector<Got>{Msg(ACT_OPEN, nullptr), Msg(ACT_CLOSED, &dlg)}));
-  EXPECT_EQ(dlg.EndDialog, 0);
-  EXPECT_EQ(Pixel(150, 80), Light()) << "the background is not put back";
+  EXPECT_EQ(ToRequester(), (std::vector<Got>{Msg(ACT_OPEN, nullptr), Msg(ACT_CLOSED, shown)}))
+      << "neither OK nor cancel";
+  EXPECT_EQ(shown->EndDialog, 0) << "the loop has ended, the dialog is still shown";
+  EXPECT_EQ(Pixel(150, 80), Light());
+  shown->CUnRegObjByPtr(&ok);
+  delete shown;  // as its requester does on 101
+  EXPECT_TRUE(Under() == before) << "its picture does not stay on the screen";
 }
 
 TEST_F(Dialogs, OpeningWithoutACallerRunsNothing) {

@@ -48,3 +48,13 @@ void vi_PutBlock(int x1, int y1, const BYTE* buf);
 void vi_PutFace(int x, int y, const BYTE* pbm, int masked);
 // Rows of the current font: the caret runs the height of a line of text.
 int vi_FontHeight();
+
+// ---- what a back end may add to the view manager's passes -------------------------------------
+// Null unless a back end sets them when it starts (the demos' panning one does); the others have
+// nothing to do here and need not name them.
+// Called first on every pass of ViewMgr::ObjHandler, before a message or the input is looked at:
+// the panning view follows the mouse.
+inline void (*vi_PassHook)() = nullptr;
+// Called with every key that ViewMgr::KeyBoardHandler reads, before the key is handled: F2
+// switches the panning back end's mouse speed.
+inline void (*vi_KeyHook)(int key) = nullptr;

@@ -98,6 +98,7 @@ WORD ViewMgr::CAddClick(const Message* msg) {
 }
 
 void ViewMgr::ObjHandler() {
+  if (vi_PassHook) vi_PassHook();
   if (Message* msg = AdvanceMsg()) {
     if (msg->ToObj && msg->ToObj->sHandler) msg->ToObj->sHandler(msg);
     delete msg;
@@ -109,10 +110,15 @@ void ViewMgr::ObjHandler() {
   MouseHandler();
 }
 
+int ViewMgr::ReadKey() {
+  const int key = dos::getch();
+  return key == 0 ? KEY_EXTENDED + dos::getch() : key;
+}
+
 void ViewMgr::KeyBoardHandler() {
   if (!dos::kbhit()) return;
-  int key = dos::getch();
-  if (key == 0) key = dos::getch() + KEY_EXTENDED;
+  const int key = ReadKey();
+  if (vi_KeyHook) vi_KeyHook(key);
   if (key == KEY_F12) {
     stop = 1;
     return;

@@ -58,6 +58,10 @@ class ViewMgr : public ScrObj, public ObjMgr {
   static Object* sentoff;  // the object that last received action 3
   static int16_t lastHeldX, lastHeldY;
 
+  // Waits for a key and reads it as keyDown carries it: the character code, or 255 plus the
+  // scan code of an extended key (which the console gives as 0, then the scan code).
+  static int ReadKey();
+
   static void CSetObjectFocus(BBOOL on) { objFocus = on; }
   static void CToggleObjectFocus() { objFocus = !objFocus; }
   static void CSetHoldRepeat(BBOOL on) { HoldRepeat = on; }

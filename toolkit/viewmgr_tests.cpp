@@ -161,6 +161,35 @@ TEST_F(Dispatch, F12EndsTheLoopAndIsNeverDelivered) {
   EXPECT_EQ(CurrentMgr, nullptr);
 }
 
+// What a back end's pass hooks see: a mark for every pass, and the keys in the order read.
+std::vector<int>& HookLog() {
+  static std::vector<int> log;
+  return log;
+}
+constexpr int kPassMark = -1;
+
+TEST_F(Dispatch, BackEndHooksSeeEveryPassAndEveryKeyBeforeItIsHandled) {
+  vi_PassHook = [] { HookLog().push_back(kPassMark); };
+  vi_KeyHook = [](int key) { HookLog().push_back(key); };
+  HookLog().clear();
+  m.move(60, 60);
+  Look(vm);
+  m.key(kScanA, 'a');
+  m.key(0x3C, 0);  // F2
+  m.key(kScanF12, 0);
+  HookLog().clear();
+  Received().clear();
+  vm.CMgrLoop();
+  vi_PassHook = nullptr;
+  vi_KeyHook = nullptr;
+
+  // Each key's own pass, then the pass that delivers its message; F12 stops the loop.
+  EXPECT_EQ(HookLog(), (std::vector<int>{kPassMark, 'a', kPassMark, kPassMark, KEY_F2, kPassMark,
+                                         kPassMark, KEY_F12}));
+  EXPECT_EQ(ReceivedBut5(), (Gots{Msg(1, ACT_KEY, 0, 'a'), Msg(1, ACT_KEY, 0, KEY_F2)}))
+      << "the hook takes no key away";
+}
+
 // A handler that queues three messages to b when a key reaches it.
 int16_t Fanout(Message* msg) {
   Record(msg);

@@ -50,11 +50,7 @@ YN_Dlg::YN_Dlg(const char* question, Object* asker, ListNode* first, WORD id)
 
 void YN_Dlg::KeyBoardHandler() {
   while (!EndDialog && dos::kbhit()) {
-    const int key = dos::getch();
-    if (key == 0) {
-      dos::getch();  // the scan code of an extended key
-      continue;
-    }
+    const int key = ViewMgr::ReadKey();
     if (key == KEY_ENTER || key == 'Y' || key == 'y')
       CSendMsg(AskDlg, ACT_OK, nullptr, 0, 0);
     else if (key == 'N' || key == 'n')
@@ -93,12 +89,12 @@ int16_t YesNoHandler(Message* msg) {
         YN_Dlg::AskDlg = nullptr;
         break;
       default:
-        Button::CAction(msg, 1);
+        Button::CAction(msg, MB_LEFT);
         break;
     }
     return 0;
   }
-  if (Button::CAction(msg, 1) == MB_RELEASED)
+  if (Button::CAction(msg, MB_LEFT) == MB_RELEASED)
     ViewMgr::CSendMsg(YN_Dlg::AskDlg, id == kYesId ? ACT_OK : ACT_CANCEL, nullptr, 0, 0);
   return 0;
 }

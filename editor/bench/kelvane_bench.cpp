@@ -11,7 +11,12 @@
 //   to the picture that shows the last, and how many of the 1000 pixels the view box shows;
 // - headless, as fast as the program takes them: the processing time per event over that of a
 //   run without the stroke, and the pixels painted.
+//
+// File dialog: a click on Load in a directory of 20 files and in one of 10,000 (the list holds
+// 512 of them): headless, the processing time over a run without the click; in the window, the
+// time from the release of the button to the frame that shows the whole dialog.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -140,6 +145,115 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
       static_cast<ssize_t>(received), painted, kEvents);
 }
 
+// A directory of `count` small sprite files, removed with the benchmark's other folders.
+std::string FilesDir(int count) {
+  char pattern[] = "/tmp/kfiles-XXXXXX";
+  if (!::mkdtemp(pattern)) return "";
+  const std::vector<char> pbm = {1, 1, 5, 6, 7, 8};
+  for (int i = 0; i < count; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d.PBM", i);
+    std::ofstream(std::string(pattern) + "/" + name, std::ios::binary).write(pbm.data(), 6);
+  }
+  return pattern;
+}
+
+void HeadlessFileDialog(const std::string& program, const std::string& dir, int count) {
+  auto timed = [&](const std::string& script) {
+    e2e::Options o;
+    o.dir = dir;
+    const auto t0 = Clock::now();
+    const auto run = e2e::run(program, script, o);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return run.exit_code == 0 ? ms : 1e9;
+  };
+  double base_ms = 1e9, with_ms = 1e9;
+  for (int i = 0; i < 3; ++i) {  // the best of three
+    base_ms = std::min(base_ms, timed("move 319 236\nkey F12\n"));
+    with_ms = std::min(with_ms, timed("move 319 236\nclick left 9 213\nkey F12\nkey F12\n"));
+  }
+  std::printf("headless file dialog on %d files: %.2f ms over a run without it\n", count,
+              with_ms - base_ms);
+}
+
+// The release of a click on Load, then the time to the last picture of the burst that follows
+// (the dialog draws itself over a few passes; the host shows at most one picture a frame).
+void WindowFileDialog(const std::string& program, const std::string& display, int count,
+                      const std::string& files) {
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  // A DOS program starts in the current directory: the one with the files.
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(files);
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  std::filesystem::current_path(here);
+  e2e::XClient x(display);
+  Display* dpy = XOpenDisplay(display.c_str());
+  FakeButtons fake;
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !dpy || !fake.button) {
+    std::printf("window file dialog: no window or no X test extension (see %s)\n", dir.c_str());
+    if (dpy) XCloseDisplay(dpy);
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const KelvaneWindow win{
+      x, dpy, fake, window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2, display, dir};
+  win.warp(9, 213);
+  std::this_thread::sleep_for(1500ms);
+  fake.button(dpy, 1, True, CurrentTime);
+  XFlush(dpy);
+  std::this_thread::sleep_for(300ms);
+  const uint64_t released = now_us();
+  fake.button(dpy, 1, False, CurrentTime);
+  XFlush(dpy);
+  std::this_thread::sleep_for(2s);
+  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto got = std::lower_bound(events.begin(), events.end(), released);
+  const uint64_t from = got != events.end() ? *got : released;
+  uint64_t last = 0;
+  int shown = 0;
+  for (auto p = std::lower_bound(presents.begin(), presents.end(), from); p != presents.end();
+       ++p) {
+    if (last != 0 && *p - last > 200000) break;
+    last = *p;
+    ++shown;
+  }
+  std::printf(
+      "window file dialog on %d files: shown %.1f ms after the release (%d pictures on the "
+      "way)\n",
+      count, last ? static_cast<double>(last - from) / 1000.0 : -1.0, shown);
+  // What the window shows, for a look (KBENCH_KEEP=1 keeps it).
+  e2e::capture_window(display, "kelvane", dir + "/dialog.xwd");
+  x.key(window, XK_F12);
+  std::this_thread::sleep_for(300ms);
+  child.stop();
+  XCloseDisplay(dpy);
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void FileDialogs(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  for (int count : {20, 10000}) {
+    const std::string files = FilesDir(count);
+    if (files.empty()) continue;
+    HeadlessFileDialog(program, files, count);
+    if (display && *display) WindowFileDialog(program, display, count, files);
+    std::error_code ec;
+    std::filesystem::remove_all(files, ec);
+  }
+}
+
 void IdleAndWindowStroke(const std::string& program) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
@@ -235,5 +349,6 @@ int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : KELVANE;
   HeadlessStroke(program);
   IdleAndWindowStroke(program);
+  FileDialogs(program);
   return 0;
 }

@@ -3,35 +3,24 @@
 #include <new>
 
 #include "editor/sprites/sprlist.h"
+#include "editor/state/alloc.h"
 
 namespace spralloc {
-namespace {
-
-int allowed = -1;  // allocations left before they fail; -1 for no limit
-
-bool may_allocate() {
-  if (allowed < 0) return true;
-  if (allowed == 0) return false;
-  --allowed;
-  return true;
-}
-
-}  // namespace
 
 BYTE* Bytes(size_t n) {
-  return may_allocate() ? new (std::nothrow) BYTE[n] : nullptr;
+  return editoralloc::MayAllocate() ? new (std::nothrow) BYTE[n] : nullptr;
 }
 
 char* Chars(size_t n) {
-  return may_allocate() ? new (std::nothrow) char[n] : nullptr;
+  return editoralloc::MayAllocate() ? new (std::nothrow) char[n] : nullptr;
 }
 
 SprNode* Node() {
-  return may_allocate() ? new (std::nothrow) SprNode : nullptr;
+  return editoralloc::New<SprNode>();
 }
 
 void FailAfter(int n) {
-  allowed = n;
+  editoralloc::FailAfter(n);
 }
 
 }  // namespace spralloc

@@ -2,9 +2,10 @@
 
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
+#include "toolkit/object.h"
 #include "toolkit/vidinter.h"
 
-WORD EditorMode = 0;
+WORD EditorMode = kNormalMode;
 BBOOL MakeHelp = 0;
 
 BYTE* SpriteBlock = nullptr;
@@ -19,29 +20,55 @@ BBOOL ShowPending = 0;
 Object* ColorListener = nullptr;
 Object* SelectorObj = nullptr;
 
-WORD CurrentTool = kToolPencil;
+WORD CurrentTool = kPencilId;
 
 ViewBox* ViewSlot[kSlotCount] = {};
 int16_t SlotCount = kSlotCount;
 int16_t LeftSlot = 0, RightSlot = 1;
-WORD LeftStripID = 308, RightStripID = 309;
+WORD LeftStripID = kFirstStripId, RightStripID = kFirstStripId + 1;
 EditGrid* GridSlot[2] = {};
 
-char SelectedName[80] = {};
+char SelectedName[kSelectedNameLen + 1] = {};
 
 const BYTE ArrowCursor[14] = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F,
                               0xFF, 0x1F, 0x1B, 0x31, 0x30, 0x60, 0x60};
 const BYTE HelpCursor[14] = {0x06, 0x03, 0x05, 0x08, 0x3C, 0x7E, 0x66,
                              0x60, 0x30, 0x18, 0x18, 0x00, 0x18, 0x18};
 
+int SIDEOFCLICK(const Message* msg) {
+  if (msg->mouButton == (MB_RELEASED | MB_LEFT)) return 0;
+  if (msg->mouButton == (MB_RELEASED | MB_RIGHT)) return 1;
+  return -1;
+}
+
+bool REPEATSTEP(const Message* msg) {
+  if (msg->actId != ACT_MOUSE) return false;
+  if (msg->mouButton == (MB_PRESSED | MB_LEFT)) {
+    if (RepeatTimer.peekTime() < 1) return false;
+    RepeatTimer.start();
+    return true;
+  }
+  return (msg->mouButton & MB_RELEASED) != 0;
+}
+
 void STATUSLINE(const char* text) {
-  __PRINTMSGMA(kStatusX, kStatusY, DefColors[1], DefColors[0], kStatusWidth, text);
+  __PRINTMSGMA(kStatusX, kStatusY, DefColors[kTextColour], DefColors[kBackgroundColour],
+               kStatusWidth, text);
+}
+
+void TOPMESSAGE(const char* text) {
+  __PRINTMSGMA(0, 0, DefColors[kTextColour], DefColors[kBackgroundColour], V_STRPIXELLEN(text),
+               text);
 }
 
 void SETCURSORSHAPE(const BYTE* rows14) {
   VgaMouseHide();
-  VgaMouseCursor(rows14, DefColors[8] & 0xFF);
+  VgaMouseCursor(rows14, DefColors[kCursorColour] & 0xFF);
   VgaMousePoll();
+}
+
+void FREEMOUSE() {
+  VgaMouseWindow(kMouseX1, kMouseY1, kMouseX2, kMouseY2);
 }
 
 void SETMICKEYRATIO(int horizontal, int vertical) {

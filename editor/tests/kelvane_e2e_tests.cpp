@@ -24,47 +24,11 @@ ProgramDir Standard() {
   return MakeProgramDir(SlbFile(TestIcons()));
 }
 
-e2e::Image Shot(const e2e::Run& run, const std::string& name) {
-  return e2e::read_png(run.dir + "/" + name);
-}
-
 std::vector<std::string> ModeLines(const e2e::Run& run) {
   std::vector<std::string> out;
   for (const auto& l : run.trace)
     if (l.rfind("mode ", 0) == 0 || l.rfind("spawn ", 0) == 0) out.push_back(l);
   return out;
-}
-
-bool SameRegion(const e2e::Image& a, const e2e::Image& b, const Rect& r) {
-  for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x)
-      if (a.at(x, y) != b.at(x, y)) return false;
-  return true;
-}
-
-int CountColor(const e2e::Image& s, const Rect& r, int colour) {
-  int n = 0;
-  for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x) n += s.at(x, y) == colour;
-  return n;
-}
-
-// The pixel of view slot `slot`'s sprite (x, y), as the view box shows it.
-int ViewPixel(const e2e::Image& s, int slot, int x, int y) {
-  return s.at(kViews[slot].x1 + 1 + x, kViews[slot].y1 + 1 + y);
-}
-
-// Cell (col, row) of a 4-pixel grid: its interior colour when it is one colour, else -1; a
-// cell of colour 0 shows the background dot in its middle.
-int CellColor(const e2e::Image& s, int grid, int col, int row) {
-  const int x = kGrids[grid].x1 + 1 + 4 * col + 1, y = kGrids[grid].y1 + 1 + 4 * row + 1;
-  const int c = s.at(x, y);
-  for (int dy = 0; dy < 3; ++dy)
-    for (int dx = 0; dx < 3; ++dx) {
-      const int want = c == 0 && dx == 1 && dy == 1 ? kBackground : c;
-      if (s.at(x + dx, y + dy) != want) return -1;
-    }
-  return c;
 }
 
 TEST(KelvaneStartUp, TheMainScreenShowsEveryObjectInItsColours) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "editor/sprites/testing/sprite_bytes.h"
+#include "editor/tests/kelvane_screen_layout.h"
 #include "platform/pc/testing/scratch_dir.h"
 
 namespace kelvane_test {
@@ -125,8 +126,87 @@ ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb, const std::stri
   return p;
 }
 
+std::string MakeWorkDir() {
+  dirs().push_back(std::make_unique<pc::testing::ScratchDir>("kwork"));
+  return dirs().back()->str() + "/";
+}
+
 e2e::Run RunKelvane(const ProgramDir& p, const std::string& script, e2e::Options options) {
-  return e2e::run(p.program, "move 319 236\n" + script, options);
+  return e2e::run(p.program, Park() + script, options);
+}
+
+e2e::Run RunKelvaneIn(const ProgramDir& p, const std::string& dir, const std::string& script,
+                      e2e::Options options) {
+  options.dir = dir;
+  return RunKelvane(p, script, options);
+}
+
+std::string Click(const char* button, int x, int y) {
+  return e2e::Script().click(button, x, y);
+}
+
+std::string Move(int x, int y) {
+  return e2e::Script().move(x, y);
+}
+
+std::string ReplaceBoxText(const std::string& text) {
+  // The edit starts as the mouse enters the box, with the cursor after the text.
+  e2e::Script steps;
+  steps.move(kFileBox.x, kFileBox.y);
+  for (int i = 0; i < 24; ++i) steps.key("Backspace");
+  if (!text.empty()) steps.type(text);
+  return steps;
+}
+
+std::string ChooseRow(int k) {
+  return Click("left", FileRow(k)) + Click("left", kFileOk) + e2e::Script().key("y").str();
+}
+
+std::vector<uint8_t> PatternPbm(int columns, int rows, int base) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(4 * columns * rows));
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < 4 * columns; ++x)
+      pixels[static_cast<size_t>(y * 4 * columns + x)] =
+          static_cast<uint8_t>(base + (x + 3 * y) % 90);
+  return Pbm(columns, rows, pixels);
+}
+
+e2e::Image Shot(const e2e::Run& run, const std::string& name) {
+  return e2e::read_png(run.dir + "/" + name);
+}
+
+bool SameRegion(const e2e::Image& a, const e2e::Image& b, const Rect& r) {
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x)
+      if (a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+int CountColor(const e2e::Image& s, const Rect& r, int colour) {
+  int n = 0;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) n += s.at(x, y) == colour;
+  return n;
+}
+
+int ViewPixel(const e2e::Image& s, int slot, int x, int y) {
+  return s.at(kViews[slot].x1 + 1 + x, kViews[slot].y1 + 1 + y);
+}
+
+int CellColor(const e2e::Image& s, int grid, int col, int row) {
+  const int x = kGrids[grid].x1 + 1 + 4 * col + 1, y = kGrids[grid].y1 + 1 + 4 * row + 1;
+  const int c = s.at(x, y);
+  for (int dy = 0; dy < 3; ++dy)
+    for (int dx = 0; dx < 3; ++dx) {
+      const int want = c == 0 && dx == 1 && dy == 1 ? kBackground : c;
+      if (s.at(x + dx, y + dy) != want) return -1;
+    }
+  return c;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  const std::string text = ReadText(path);
+  return {text.begin(), text.end()};
 }
 
 }  // namespace kelvane_test

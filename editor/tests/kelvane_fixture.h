@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/tests/kelvane_screen_layout.h"
 #include "platform/host/testing/e2e.h"
 
 namespace kelvane_test {
@@ -52,7 +53,46 @@ std::string ReadText(const std::string& path);
 // The test palette: entry i is (i % 64, 3i % 64, 7i % 64).
 std::vector<uint8_t> TestPalette();
 
+// A fresh directory (with a trailing slash) for a test's files, removed when the tests end.
+std::string MakeWorkDir();
+
 // Runs the program with the mouse parked on no object before the script.
 e2e::Run RunKelvane(const ProgramDir& p, const std::string& script, e2e::Options options = {});
+// The same, started in `dir` (its current directory), as a user starts it where the files are.
+e2e::Run RunKelvaneIn(const ProgramDir& p, const std::string& dir, const std::string& script,
+                      e2e::Options options = {});
+
+// Script steps at the screen's places, written by e2e::Script.
+std::string Click(const char* button, int x, int y);
+inline std::string Click(const char* button, Point p) {
+  return Click(button, p.x, p.y);
+}
+std::string Move(int x, int y);
+inline std::string Move(Point p) {
+  return Move(p.x, p.y);
+}
+// The mouse back on no object, where it hides nothing that a shot looks at.
+inline std::string Park() {
+  return Move(319, 236);
+}
+
+// The file dialog: the text box's text replaced by `text` (typed over it; Enter not pressed),
+// and row k's entry chosen with OK and yes.
+std::string ReplaceBoxText(const std::string& text);
+std::string ChooseRow(int k);
+// A test sprite of `columns` x 4 pixels wide and `rows` high, no pixel 0: pixel (x, y) is
+// `base` + (x + 3y) mod 90.
+std::vector<uint8_t> PatternPbm(int columns, int rows, int base = 100);
+
+// ---- looking at shots ---------------------------------------------------------------------------
+e2e::Image Shot(const e2e::Run& run, const std::string& name);
+bool SameRegion(const e2e::Image& a, const e2e::Image& b, const Rect& r);
+int CountColor(const e2e::Image& s, const Rect& r, int colour);
+// The pixel (x, y) of view slot `slot`'s sprite, as its view box shows it.
+int ViewPixel(const e2e::Image& s, int slot, int x, int y);
+// Cell (col, row) of a 4-pixel grid: its interior colour when it is one colour, else -1; a
+// cell of colour 0 shows the background dot in its middle.
+int CellColor(const e2e::Image& s, int grid, int col, int row);
+std::vector<uint8_t> ReadBytes(const std::string& path);
 
 }  // namespace kelvane_test

@@ -29,9 +29,40 @@ constexpr Rect kThumbnails[9] = {{268, 29, 285, 46}, {268, 46, 285, 63}, {268, 6
                                  {302, 29, 319, 46}, {302, 46, 319, 63}, {302, 63, 319, 80}};
 constexpr Rect kStatusLine = {0, 225, 219, 232};
 
+struct Point {
+  int x, y;
+};
+
 constexpr int kUndoX = 69, kUndoY = 213;  // the undo button's middle
 constexpr int kShellX = 289, kShellY = 213;
 constexpr int kHelpX = 271, kHelpY = 231;
+
+// Button middles.
+constexpr Point kLoad = {9, 213}, kSave = {29, 213}, kResize = {309, 213}, kUndo = {69, 213};
+
+// The file dialog: its frame, the middle of row k (of ten), the buttons, the text box, the
+// scroll bar and its arrows.
+constexpr Rect kFileDialog = {60, 56, 203, 232};
+constexpr Point FileRow(int k) {
+  return {120, 111 + 10 * k};
+}
+constexpr Rect kFileRowText = {73, 107, 175, 115};  // row 0's inside; row k is 10k lower
+constexpr Point kFileOk = {96, 217}, kFileCancel = {154, 217}, kFileBox = {124, 98};
+constexpr Rect kFileScrollBar = {180, 119, 189, 192};
+constexpr Point kFileUp = {184, 111}, kFileDown = {184, 199};
+constexpr Rect kFileTitle = {65, 61, 199, 73};
+constexpr Point kFileNowhere = {196, 85};  // inside the dialog, on none of its objects
+// The yes/no question of a 90-pixel question or shorter, and messages at the top left.
+constexpr Rect kQuestion = {110, 110, 209, 150};
+constexpr Rect kTopMessage = {0, 0, 219, 7};
+
+// The area selection: the buttons, and the frame and preview over the left grid and slot 0.
+constexpr Rect kAreaDialog = {136, 164, 303, 236};
+constexpr Point kAreaLeft = {148, 210}, kAreaUp = {160, 194}, kAreaRight = {172, 210},
+                kAreaDown = {160, 226}, kWidthMinus = {200, 194}, kWidthPlus = {248, 194},
+                kHeightMinus = {200, 210}, kHeightPlus = {248, 210}, kAreaOk = {278, 194},
+                kAreaCancel = {278, 210};
+constexpr Rect kAreaFrame = {1, 73, 129, 201};
 
 // The middle of cell (col, row) of a 32 x 32 sprite's grid (cell 4).
 constexpr int CellX(int grid, int col) {

@@ -66,7 +66,7 @@ void EditGrid::CDrawMagnified() {
   ActivePage = VgaHiddenPage;
   if (relayout) {
     relayout = 0;
-    VgaFillRect(x1() - 1, y1() - 1, x2() + 2, y2() + 2, ActivePage, DefColors[0]);
+    VgaFillRect(x1() - 1, y1() - 1, x2() + 2, y2() + 2, ActivePage, DefColors[kBackgroundColour]);
     sX2 = static_cast<int16_t>(x1() + cell * view->width + 1);
     sY2 = static_cast<int16_t>(y1() + cell * view->height + 1);
     CHighLiteOutLine();
@@ -82,7 +82,7 @@ void EditGrid::CDrawMagnified() {
 
 void EditGrid::CDrawCells(int background) {
   const int r = x2() - 1, b = y2() - 1;
-  const int dark = DefColors[3];
+  const int dark = DefColors[kDarkEdgeColour];
   if (cell < 3) {
     // Every 2 x 2 cell: three pixels of colour 0 and the bottom-right one dark.
     for (int x = gx; x < r; x += 2) {
@@ -95,7 +95,8 @@ void EditGrid::CDrawCells(int background) {
   if (background) {
     // One row of cells, colour 0 with a dot in each centre, copied down the grid.
     VgaFillRect(gx, gy, x2(), gy + cell, ActivePage, 0);
-    for (int x = gx + half; x < r; x += cell) VgaPutPixel(x, gy + half, ActivePage, DefColors[0]);
+    for (int x = gx + half; x < r; x += cell)
+      VgaPutPixel(x, gy + half, ActivePage, DefColors[kBackgroundColour]);
     VgaGetBitmap(gx, gy, V_ROUNDUP4(x2() - x1() - 1) / 4, cell, ActivePage, WorkBitmap[0]);
     for (int y = gy + cell; y < b; y += cell) VgaPutBitmap(gx, y, ActivePage, WorkBitmap[0]);
     return;

@@ -176,7 +176,7 @@ TEST_F(Grids, ThePencilCursorShowsOverAGridAndTheArrowAfterLeaving) {
     VgaMouseHide();
     return bits;
   };
-  const BYTE* pencil = ToolCursorShape(kToolPencil, 0);
+  const BYTE* pencil = ToolCursorShape(kPencilId, 0);
   ASSERT_NE(pencil, nullptr);
   MoveToCell(grid0, 5, 5);
   Look(vm);

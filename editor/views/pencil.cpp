@@ -5,7 +5,7 @@
 
 int EditGrid::CToolDispatch(Message* msg) {
   switch (CurrentTool) {
-    case kToolPencil:
+    case kPencilId:
       return CPencil(msg);
     default:
       return 0;

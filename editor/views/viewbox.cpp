@@ -37,7 +37,7 @@ void ViewBox::CDraw() {
   VgaMouseHide();
   CClrContext(0);
   CPutSprite();
-  CDrawFrame(DefColors[7]);
+  CDrawFrame(DefColors[kLeftMarkColour]);
 }
 
 void ViewBox::CPutSprite() {
@@ -63,14 +63,14 @@ void ViewBox::CResize(int w, int h) {
   height = static_cast<int16_t>(h);
   CCapture();
   ActivePage = VgaVisiblePage;
-  CDrawOutLine(DefColors[5]);  // covers the frame of a larger old sprite
+  CDrawOutLine(DefColors[kOutlineColour]);  // covers the frame of a larger old sprite
   CClrContext(0);
   CPutSprite();
   if (grid) {
     grid->CFitCells();
     ViewMgr::CSendMsg(grid, ACT_DRAWN, nullptr, 0, 0);
   }
-  CDrawFrame(DefColors[7]);
+  CDrawFrame(DefColors[kLeftMarkColour]);
 }
 
 void ViewBox::CLoad(const BYTE* source) {

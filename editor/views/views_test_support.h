@@ -53,12 +53,12 @@ class ViewsTest : public tktest::ToolkitTest {
     VgaSetDoubleBuffer(256);
     ActivePage = VgaVisiblePage;
     for (int i = 6; i < 12; ++i) DefColors[i] = static_cast<WORD>(100 + i);
-    DefColors[8] = kCursor;
+    DefColors[kCursorColour] = kCursor;
     SpriteBlock = sprites.data();
     for (int i = 0; i < 3; ++i) WorkBitmap[i] = work.data() + i * kWorkBitmapSize;
     LeftSlot = 0, RightSlot = 1, LeftStripID = 308, RightStripID = 309;
     LeftColor = kLeftColour, RightColor = kRightColour;
-    CurrentTool = kToolPencil;
+    CurrentTool = kPencilId;
     FillShapes = 0, ToolCursorShown = 0, MouseSlow = 0, EdgeDir = 0, EdgeRecheck = 0;
 
     ViewBox* byslot[4] = {&box303, &box304, &box307, &box306};

@@ -1,4 +1,5 @@
-// Start and stop of the Mode X screen, the system colours and the user font.
+// kelvane's Mode X back end: start and stop of the screen, the system colours, the user font
+// and the kit's cursor.
 #include "toolkit/modex/vidmodex.h"
 
 #include <string>
@@ -6,11 +7,6 @@
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
 #include "toolkit/fileutil.h"
-
-WORD DefColors[12];
-WORD ActivePage = 0;
-BYTE* UserFont = nullptr;
-WORD UserFontSize = 0;
 
 namespace {
 
@@ -56,10 +52,6 @@ void v_ResetColors() {
   for (int i = 0; i < 6; ++i) DefColors[i] = kDefaults[i];
 }
 
-int v_CtrlBreak() {
-  return 1;
-}
-
 int v_LoadUserFont() {
   std::string path = ProgDir ? ProgDir : "";
   path += "SMALTHIN.FNT";
@@ -79,9 +71,17 @@ int v_LoadUserFont() {
   return 0;
 }
 
-void __RECTANGLE(int x1, int y1, int x2, int y2, int colour, WORD page) {
-  VgaLine(x1, y1, x2, y1, colour, page);
-  VgaLine(x1, y1, x1, y2, colour, page);
-  VgaLine(x2, y1, x2, y2, colour, page);
-  VgaLine(x1, y2, x2, y2, colour, page);
+// kelvane's cursor is the kit's: texts hide it when they would touch it, widgets hide it before
+// they draw, and the view manager shows it again on its idle passes.
+int16_t __PRINTMSGMA(int x, int y, int fg, int bg, int width, const char* text) {
+  if (v_MouseNearText(x, y, width)) VgaMouseHide();
+  return __PRINTMSG(x, y, fg, bg, width, text);
+}
+
+void vi_MouseHide() {
+  VgaMouseHide();
+}
+
+void vi_MouseShow() {
+  VgaMouseShow();
 }

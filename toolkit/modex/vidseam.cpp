@@ -1,5 +1,6 @@
-// The widgets' drawing and mouse seam on the Mode X kit: all drawing goes to ActivePage, and
-// the mouse state is what the kit's event handler last set.
+// The widgets' drawing and mouse seam on the Mode X kit, for every back end on it: all drawing
+// goes to ActivePage, and the mouse state is what the kit's event handler last set. How the
+// cursor is hidden and shown is each back end's own (vi_MouseHide, vi_MouseShow).
 #include "platform/modex/modex.h"
 #include "toolkit/modex/vidmodex.h"
 
@@ -15,12 +16,6 @@ void vi_Frame(int x1, int y1, int x2, int y2, int colour) {
   __RECTANGLE(x1, y1, x2, y2, colour, ActivePage);
 }
 
-void vi_MouseHide() {
-  VgaMouseHide();
-}
-void vi_MouseShow() {
-  VgaMouseShow();
-}
 void vi_MouseRead() {}
 int vi_MouseX() {
   return VgaMouseX;

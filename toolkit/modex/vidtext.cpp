@@ -31,12 +31,14 @@ int16_t __PRINTMSG(int x, int y, int fg, int bg, int width, const char* text) {
   return cx;
 }
 
-int16_t __PRINTMSGMA(int x, int y, int fg, int bg, int width, const char* text) {
-  i16 mx = static_cast<i16>(VgaMouseX), my = static_cast<i16>(VgaMouseY);
-  if (mx >= static_cast<i16>(x - 8) && mx <= static_cast<i16>(x + width) &&
-      my >= static_cast<i16>(y - 13) && my <= static_cast<i16>(y + VgaFontHeight))
-    VgaMouseHide();
-  return __PRINTMSG(x, y, fg, bg, width, text);
+BBOOL v_NearText(int px, int py, int x, int y, int width) {
+  i16 cx = static_cast<i16>(px), cy = static_cast<i16>(py);
+  return cx >= static_cast<i16>(x - 8) && cx <= static_cast<i16>(x + width) &&
+         cy >= static_cast<i16>(y - 13) && cy <= static_cast<i16>(y + VgaFontHeight);
+}
+
+BBOOL v_MouseNearText(int x, int y, int width) {
+  return v_NearText(VgaMouseX, VgaMouseY, x, y, width);
 }
 
 int16_t V_LIMITPIXELPRINT(int x, int y, int fg, int bg, int width, const char* text) {
