@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 
 #include "design/canvas.h"
 #include "design/mainscreen.h"
@@ -43,8 +42,8 @@ struct Controls {
 };
 Controls controls;
 
-// One opening: the object, its slot, its rectangle in canvas coordinates and its identifier,
-// the copies of the slot's texts and the number texts that the boxes show.
+// One opening: the object's slot, its rectangle in canvas coordinates and its identifier, and
+// the copies of the slot's texts and the number texts that the boxes were given.
 struct Opening {
   Dialog* dialog = nullptr;
   int slot = 0;
