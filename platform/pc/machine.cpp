@@ -41,6 +41,58 @@ uint64_t frame_start_us(uint64_t frame) {
   return (frame * 1000000 + 59) / 60;
 }
 
+// The smallest rectangle holding both; an empty one holds nothing.
+Frame::Rect unite(const Frame::Rect& a, const Frame::Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void copy_rect(const Frame& from, Frame& to, const Frame::Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const size_t at = static_cast<size_t>(y) * from.width + r.x;
+    std::memcpy(&to.index[at], &from.index[at], static_cast<size_t>(r.w));
+  }
+}
+
+// The smallest rectangle inside `within` that holds every pixel where two pictures of one
+// size differ; empty when none does.
+Frame::Rect difference(const Frame& now_frame, const Frame& was_frame, const Frame::Rect& within) {
+  const int w = now_frame.width;
+  const uint8_t* now = now_frame.index.data();
+  const uint8_t* was = was_frame.index.data();
+  const auto at = [&](int x, int y) { return static_cast<size_t>(y) * w + x; };
+  const auto row_differs = [&](int y) {
+    return std::memcmp(now + at(within.x, y), was + at(within.x, y),
+                       static_cast<size_t>(within.w)) != 0;
+  };
+  if (within.w <= 0 || within.h <= 0) return {};
+  int top = within.y;
+  const int end = within.y + within.h;
+  while (top < end && !row_differs(top)) ++top;
+  if (top == end) return {};
+  int bottom = end - 1;
+  while (!row_differs(bottom)) --bottom;
+  int left = within.x + within.w, right = within.x - 1;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = within.x; x < left; ++x) {
+      if (now[at(x, y)] != was[at(x, y)]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = within.x + within.w - 1; x > right; --x) {
+      if (now[at(x, y)] != was[at(x, y)]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 Machine& Machine::boot(Host& host) {
@@ -342,7 +394,14 @@ void Machine::present_when_due(uint64_t late_us, Point point) {
   // by then, where a delay or a retrace wait on the way (a palette loaded in steps) would show
   // it half done.
   if (first_picture_waits_ && point != Point::quiet_poll) return;
-  if (picture_waiting() && clock_.now_us() >= present_due_us() + late_us) present_if_changed();
+  if (!picture_waiting()) return;
+  const uint64_t now = clock_.now_us();
+  if (now < present_due_us() + late_us) return;
+  // A busy poll shows only a change that has waited that long: one drawn on the pass that a
+  // tick woke goes out at the quiet poll that follows, a pass later, not in a present of its
+  // own a refresh before the next one (a spinner would otherwise cost two presents a tick).
+  if (late_us > 0 && (unshown_since_us_ == kNever || now < unshown_since_us_ + late_us)) return;
+  present_if_changed();
 }
 
 void Machine::present_if_changed() {
@@ -352,24 +411,87 @@ void Machine::present_if_changed() {
   presented_key_ = key;
   first_picture_waits_ = false;
   unshown_since_us_ = kNever;
-  update_plain();
+  // frame_ equals shown_ (the picture last presented) but where it is composed again below:
+  // only what changed in memory and under the driver's cursor, so that a heartbeat costs the
+  // few pixels it draws, not a copy and a compare of the whole picture.
+  Frame::Rect r;
+  const bool whole_memory = !update_plain(r);
+  const bool same_shape = have_shown_ && shown_.width == plain_.width &&
+                          shown_.height == plain_.height && shown_.colours == plain_.colours &&
+                          shown_.index.size() == plain_.index.size();
+  const bool cursor = vga.mode == VideoMode::vga16 && mouse.cursor_shown();
+  const bool cursor_moved =
+      (cursor || cursor_drawn_) && (cursor != cursor_drawn_ || !cursor_as_drawn());
   frame_.width = plain_.width;
   frame_.height = plain_.height;
   frame_.colours = plain_.colours;
   frame_.rgb6 = plain_.rgb6;
-  frame_.index = plain_.index;
-  if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
   frame_.generation = key;
-  // A heartbeat that draws the same pixels again changes nothing on the screen.
-  if (!differs_from_shown()) return;
+  const Frame::Rect all{0, 0, plain_.width, plain_.height};
+  if (whole_memory || !same_shape || cursor_moved) {
+    frame_.index = plain_.index;
+    r = all;
+  } else {
+    if (cursor_drawn_) r = unite(r, cursor_box_);
+    copy_rect(plain_, frame_, r);
+  }
+  if (cursor) mouse.overlay_cursor(frame_);
+  if (cursor_moved) {
+    // Where the cursor covers the picture: what the next present composes again when only
+    // the memory changed.
+    cursor_box_ = cursor ? difference(frame_, plain_, all) : Frame::Rect{};
+    cursor_drawn_ = cursor;
+    cursor_key_ = mouse.cursor_generation();
+    cursor_state_ = mouse_state();
+  }
+  if (!same_shape) {
+    frame_.dirty = all;
+  } else if (shown_.rgb6 != frame_.rgb6) {
+    frame_.dirty = all;  // every pixel may show another colour
+  } else {
+    // A heartbeat that draws the same pixels again changes nothing on the screen.
+    frame_.dirty = difference(frame_, shown_, r);
+    if (frame_.dirty.w <= 0) return;
+    r = frame_.dirty;
+  }
   presented_once_ = true;
   last_present_us_ = clock_.now_us();
   host_->present(frame_);
-  std::swap(frame_, shown_);
+  if (!same_shape) {
+    shown_ = frame_;
+  } else {
+    shown_.rgb6 = frame_.rgb6;
+    shown_.generation = frame_.generation;
+    shown_.dirty = frame_.dirty;
+    copy_rect(frame_, shown_, r);
+  }
   have_shown_ = true;
 }
 
-void Machine::update_plain() {
+// The driver's state as its service 16h saves it: everything the cursor is drawn from.
+std::vector<uint8_t> Machine::mouse_state() {
+  dos::Regs in, out;
+  in.ax = 0x15;
+  mouse.int33(in, out);
+  std::vector<uint8_t> state(out.bx);
+  in.ax = 0x16;
+  in.es_dx = state.data();
+  mouse.int33(in, out);
+  return state;
+}
+
+// Whether the cursor would be drawn as frame_ has it. The driver's generation also counts a
+// hide and a show that leave it as it was (a program drawing under the cursor does that on
+// every pass); then its saved state is as it was too.
+bool Machine::cursor_as_drawn() {
+  const uint64_t generation = mouse.cursor_generation();
+  if (generation == cursor_key_) return true;
+  if (mouse_state() != cursor_state_) return false;
+  cursor_key_ = generation;
+  return true;
+}
+
+bool Machine::update_plain(Frame::Rect& r) {
   const Layout now{vga.mode,        vga.width,         vga.height,
                    vga.row_bytes(), vga.start_address, vga.pel_panning};
   if (vga.mode == VideoMode::text || !have_plain_ || !(plain_layout_ == now)) {
@@ -377,14 +499,16 @@ void Machine::update_plain() {
     plain_layout_ = now;
     have_plain_ = vga.mode != VideoMode::text;
     if (have_plain_) keep_plain_memory(0, vga.height);
-    return;
+    r = {0, 0, plain_.width, plain_.height};
+    return false;
   }
   // Only the rectangle that changed in video memory is composed again.
   vga.compose_colours(plain_);
-  Frame::Rect r;
-  if (!changed_in_memory(r)) return;
+  r = {};
+  if (!changed_in_memory(r)) return true;
   vga.compose_rect(plain_, r.x, r.y, r.w, r.h);
   keep_plain_memory(r.y, r.y + r.h);
+  return true;
 }
 
 bool Machine::changed_in_memory(Frame::Rect& r) const {
@@ -436,45 +560,6 @@ void Machine::keep_plain_memory(int y0, int y1) {
       for (unsigned i = 0; i < n; ++i) was[(base + i) & 0xFFFF] = vga.plane[p][(base + i) & 0xFFFF];
     }
   }
-}
-
-bool Machine::differs_from_shown() {
-  Frame::Rect& d = frame_.dirty;
-  const int w = frame_.width, h = frame_.height;
-  if (!have_shown_ || shown_.width != w || shown_.height != h || shown_.colours != frame_.colours ||
-      shown_.rgb6 != frame_.rgb6 || shown_.index.size() != frame_.index.size()) {
-    d = {0, 0, w, h};
-    return true;
-  }
-  const uint8_t* now = frame_.index.data();
-  const uint8_t* was = shown_.index.data();
-  const auto row_differs = [&](int y) {
-    return std::memcmp(now + static_cast<size_t>(y) * w, was + static_cast<size_t>(y) * w,
-                       static_cast<size_t>(w)) != 0;
-  };
-  int top = 0;
-  while (top < h && !row_differs(top)) ++top;
-  if (top == h) return false;
-  int bottom = h - 1;
-  while (!row_differs(bottom)) --bottom;
-  int left = w, right = -1;
-  for (int y = top; y <= bottom; ++y) {
-    const size_t row = static_cast<size_t>(y) * w;
-    for (int x = 0; x < left; ++x) {
-      if (now[row + x] != was[row + x]) {
-        left = x;
-        break;
-      }
-    }
-    for (int x = w - 1; x > right; --x) {
-      if (now[row + x] != was[row + x]) {
-        right = x;
-        break;
-      }
-    }
-  }
-  d = {left, top, right - left + 1, bottom - top + 1};
-  return true;
 }
 
 void Machine::port_out(uint16_t port, uint8_t value) {

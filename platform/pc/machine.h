@@ -141,9 +141,9 @@ class Machine {
   void present_when_due(uint64_t late_us = 0, Point point = Point::other);
   uint64_t present_due_us() const;
   uint64_t idle_deadline_us() const;
-  bool differs_from_shown();  // sets frame_.dirty against shown_
-  // plain_ made to show video memory as it is now: composed again where memory changed.
-  void update_plain();
+  // plain_ made to show video memory as it is now: composed again where memory changed, which
+  // `r` says; false when it was composed whole (a new mode, start address or panning).
+  bool update_plain(Frame::Rect& r);
   // What changed in the visible part of video memory since plain_ was composed, as a rectangle
   // of the picture; false when nothing did.
   bool changed_in_memory(Frame::Rect& r) const;
@@ -171,6 +171,14 @@ class Machine {
   Frame frame_;                         // composed
   Frame shown_;                         // the last one presented
   bool have_shown_ = false;
+  // The driver's cursor as frame_ has it (16-colour mode): where it covers the picture, and
+  // the cursor generation it was drawn at.
+  Frame::Rect cursor_box_;
+  bool cursor_drawn_ = false;
+  uint64_t cursor_key_ = 0;
+  std::vector<uint8_t> cursor_state_;
+  std::vector<uint8_t> mouse_state();
+  bool cursor_as_drawn();
   bool first_picture_waits_ = true;  // a mode was set and nothing of it presented yet
   int quiet_in_row_ = 0;
   // The picture as video memory shows it (without the driver's cursor), the planes it was

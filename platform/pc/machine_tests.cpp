@@ -572,8 +572,9 @@ TEST(Presents, AHostThatShowsNothingGetsNoPicture) {
 
 namespace {
 
-// Presents compose again only what changed in video memory: after every kind of change each
-// present must still equal the whole picture composed afresh.
+// Presents compose again only what changed in video memory and under the driver's cursor: after
+// every kind of change a host that redraws only the changed rectangles must still show the whole
+// picture composed afresh.
 class IncrementalPresents : public ::testing::TestWithParam<pc::VideoMode> {};
 
 TEST_P(IncrementalPresents, EqualTheWholePictureComposedAfresh) {
@@ -589,6 +590,11 @@ TEST_P(IncrementalPresents, EqualTheWholePictureComposedAfresh) {
       vga.set_vga16_pixel(x, y, c);
     }
     vga.touch();
+  };
+  const auto cursor = [&](uint16_t service) {  // show (1) or hide (2) the driver's cursor
+    dos::Regs in, out;
+    in.ax = service;
+    mc.mouse.int33(in, out);
   };
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"a pixel", [&] { pixel(7, 9, 5); }},
@@ -609,18 +615,60 @@ TEST_P(IncrementalPresents, EqualTheWholePictureComposedAfresh) {
          mc.wait_retrace();
        }},
       {"a pixel after them", [&] { pixel(20, 30, 9); }},
+      {"the cursor shown, part of it inverting what is under it",
+       [&] {
+         std::array<uint16_t, 32> masks{};
+         for (int r = 0; r < 16; ++r) {
+           masks[r] = 0xFF00;       // screen mask: the left half keeps the picture...
+           masks[16 + r] = 0xF0F0;  // cursor mask: ...and inverts a part of it
+         }
+         dos::Regs in, out;
+         in.ax = 9;
+         in.bx = 2;
+         in.cx = 3;
+         in.es_dx = masks.data();
+         mc.mouse.int33(in, out);
+         cursor(1);
+       }},
+      {"the cursor moved", [&] { mc.mouse.move_to(25, 33); }},
+      {"a pixel drawn under the hidden cursor",
+       [&] {
+         cursor(2);
+         pixel(26, 34, 6);
+         cursor(1);
+       }},
+      {"a pixel beside the cursor", [&] { pixel(60, 70, 4); }},
+      {"a colour under the cursor", [&] { vga.dac.set(5, 0, 63, 0); }},
+      {"the cursor moved off it", [&] { mc.mouse.move_to(200, 100); }},
+      {"the cursor hidden", [&] { cursor(2); }},
+  };
+  // What a host shows that redraws only each present's changed rectangle.
+  pc::Frame screen;
+  int seen = 0;
+  const auto look = [&] {
+    if (m.host.presents == seen) return;
+    seen = m.host.presents;
+    const pc::Frame& f = m.host.last_frame;
+    if (screen.index.size() != f.index.size()) screen.index = f.index;
+    for (int y = f.dirty.y; y < f.dirty.y + f.dirty.h; ++y) {
+      const size_t at = static_cast<size_t>(y) * f.width + f.dirty.x;
+      std::copy_n(&f.index[at], f.dirty.w, &screen.index[at]);
+    }
+    screen.rgb6 = f.rgb6;
   };
   for (int i = 0; i < 3; ++i) dos::kbhit();
+  look();
   for (const auto& [name, change] : changes) {
     change();
     mc.clock().advance_to(mc.now_us() + m.host.refresh_us());
     dos::kbhit();
     dos::kbhit();
+    look();
     pc::Frame whole;
     vga.compose(whole);
     if (mode == pc::VideoMode::vga16) mc.mouse.overlay_cursor(whole);
-    EXPECT_TRUE(m.host.last_frame.index == whole.index) << name;
-    EXPECT_EQ(m.host.last_frame.rgb6, whole.rgb6) << name;
+    EXPECT_TRUE(screen.index == whole.index) << name;
+    EXPECT_EQ(screen.rgb6, whole.rgb6) << name;
   }
 }
 
