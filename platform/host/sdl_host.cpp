@@ -1,6 +1,7 @@
 #include "platform/host/sdl_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,16 +26,18 @@ namespace {
 
 // Work the program's thread hands to the host thread.
 enum Work : unsigned {
-  kPresent = 1,
-  kMode = 2,
-  kSpeaker = 4,
-  kChild = 8,
-  kQuit = 16,
+  kMode = 1,
+  kSpeaker = 2,
+  kQuit = 4,
+  kLook = 8,  // the window was shown or hidden
 };
 
 constexpr int kSampleRate = 48000;
 // How long before the next picture can go out the input is read, for the program to act on it.
 constexpr auto kInputLead = std::chrono::milliseconds(4);
+// A program that has not looked at the window's events for this long is busy (computing, or
+// drawing without ever waiting for input): the host thread answers the window for it.
+constexpr auto kBusyAfter = std::chrono::milliseconds(500);
 constexpr int16_t kAmplitude = 3000;
 
 uint64_t steady_us() {
@@ -187,17 +190,12 @@ struct SdlHost::Impl {
   std::atomic<uint64_t> refresh_us{16666};
   std::thread thread;
   std::atomic<Machine*> machine{nullptr};
-  Uint32 wake_event = 0;
   std::FILE* latency_log = nullptr;
 
-  // Shared with the program's thread, under `mutex`.
+  // Requests of the program's thread to the host thread, under `mutex`.
   std::mutex mutex;
   std::condition_variable work_cv;
   unsigned work = 0;
-  bool window_visible = false;  // the host thread waits in SDL_WaitEvent, else on work_cv
-  bool wake_pushed = false;
-  Frame incoming;              // the latest picture, whole
-  Frame::Rect incoming_dirty;  // what changed in it since the host thread last took it
   int incoming_mode = 3;
   bool incoming_child = false;
   std::atomic<unsigned> freq_hz{0};
@@ -206,13 +204,16 @@ struct SdlHost::Impl {
   std::atomic<unsigned> tone_serial{0}, last_tone_hz{0}, last_tone_samples{0};
   std::chrono::steady_clock::time_point tone_start;  // program thread
 
-  // Program thread only.
-  bool woken_by_input = false;
-
-  // Host thread only.
+  // The window, its events and its picture: one thread at a time, under `sdl_mutex`. The
+  // program's thread waits for the window's events itself while it idles and puts each picture
+  // on the screen itself, so that neither costs a hand-over to another thread; the host thread
+  // opens the window while the program starts, and answers it while the program is busy.
+  std::mutex sdl_mutex;
   SDL_Window* window = nullptr;
   bool window_shown = false;
+  std::atomic<bool> visible{false};  // window_shown, to look at without the lock
   SdlScreen screen;
+  bool screen_open = false;
   Frame shown;
   int mode = 3;
   // The window shows only once it has a picture: never a black or half-drawn start.
@@ -221,6 +222,20 @@ struct SdlHost::Impl {
   std::optional<std::chrono::steady_clock::time_point> drawn_at;  // a picture went out
   std::optional<std::chrono::steady_clock::time_point> input_at;  // the last input came
   bool swallow_text = false;
+  // When the window's events were last read, on either thread.
+  std::atomic<std::chrono::steady_clock::rep> answered_at{0};
+  std::thread::id program_thread;
+
+  bool posted = false;  // input went to the machine since the program's thread began to idle
+  // The X connection, when the window is on X: the program's thread sleeps on it.
+  Display* x_display = nullptr;
+  int x_fd = -1;
+  bool look_first = true;  // calls since SDL last read the events may have read some
+
+  // Program thread only.
+  bool woken_by_input = false;
+
+  // Host thread only: the sound device.
   SDL_AudioDeviceID audio = 0;
   bool audio_failed = false;
   std::optional<std::chrono::steady_clock::time_point> close_audio_at;
@@ -232,17 +247,27 @@ struct SdlHost::Impl {
   void run();
   void no_display(const std::string& why);
   void end_if_no_display();
+  void wait_for_display();
   std::atomic<bool> display_failed{false};
   std::promise<void> display_opened;  // set when the display opened or failed to
-  std::string display_error;          // under `mutex`
+  std::shared_future<void> display_ready;
+  std::string display_error;  // under `mutex`
+
+  // Under sdl_mutex.
+  bool may_draw_here() const;
+  void apply_state();
   bool handle(const SDL_Event& e);
-  bool do_work(unsigned what);
+  bool pump();
+  bool take_events();
+  void answered();
   void show_or_hide();
   void open_window(int w, int h);
-  void take_picture(Frame::Rect& dirty);
+  void open_screen();
+  void take_picture(const Frame& frame);
   void fit_picture();
   void draw(Frame::Rect dirty = {});
-  bool nap();
+  void wait_for_events(Machine& m, uint64_t deadline_us);
+
   void set_speaker();
   void post(const InputEvent& e);
   void post_key(std::string name);
@@ -259,18 +284,11 @@ struct SdlHost::Impl {
 };
 
 void SdlHost::Impl::notify(unsigned what) {
-  bool push = false;
   {
     std::lock_guard lock(mutex);
     work |= what;
-    if (window_visible && !wake_pushed) push = wake_pushed = true;
   }
   work_cv.notify_one();
-  if (push) {
-    SDL_Event e{};
-    e.type = wake_event;
-    SDL_PushEvent(&e);
-  }
 }
 
 // The display is opened while the program starts up, so that neither waits for the other; when
@@ -297,6 +315,12 @@ void SdlHost::Impl::end_if_no_display() {
   std::exit(1);
 }
 
+// The program's thread, before it makes SDL calls of its own.
+void SdlHost::Impl::wait_for_display() {
+  display_ready.wait();
+  end_if_no_display();
+}
+
 void SdlHost::Impl::run() {
   // Ctrl+C in the terminal and a test's SIGTERM end the program as they always do.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -305,135 +329,195 @@ void SdlHost::Impl::run() {
   // The software picture goes straight to X's shared memory: SDL would otherwise put a GL
   // texture behind the window surface and load the whole GL stack for it.
   if (renderer == Renderer::software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  choose_drivers();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    no_display(display_missing(SDL_GetError()));
-    SDL_Quit();
-    return;
+  {
+    std::lock_guard sdl(sdl_mutex);
+    choose_drivers();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      no_display(display_missing(SDL_GetError()));
+      SDL_Quit();
+      return;
+    }
+    if (std::string why = invisible_driver(); !why.empty()) {
+      SDL_Quit();
+      no_display(why);
+      return;
+    }
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.refresh_rate > 0) {
+      refresh_us = 1000000 / static_cast<uint64_t>(desktop.refresh_rate);
+    }
   }
-  if (std::string why = invisible_driver(); !why.empty()) {
-    SDL_Quit();
-    no_display(why);
-    return;
-  }
-  SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.refresh_rate > 0) {
-    refresh_us = 1000000 / static_cast<uint64_t>(desktop.refresh_rate);
-  }
-  wake_event = SDL_RegisterEvents(1);
   display_opened.set_value();
 
   for (;;) {
     unsigned what = 0;
+    bool busy = false;
     {
       std::unique_lock lock(mutex);
-      if (!window_visible) {
-        // No window to wake SDL through, so SDL's wait would poll: wait here instead.
-        auto has_work = [&] { return work != 0; };
-        if (close_audio_at) {
-          work_cv.wait_until(lock, *close_audio_at, has_work);
-        } else {
-          work_cv.wait(lock, has_work);
-        }
+      const auto has_work = [&] { return work != 0; };
+      // While the window shows, look now and then whether the program still reads its
+      // events, and while it does not, answer the window once a refresh for it; else sleep
+      // until there is work (or the sound device is due to close).
+      std::optional<std::chrono::steady_clock::time_point> until = close_audio_at;
+      if (visible.load()) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto answered = std::chrono::steady_clock::time_point(
+            std::chrono::steady_clock::duration(answered_at.load()));
+        busy = now - answered >= kBusyAfter;
+        const auto check =
+            busy ? now + std::chrono::microseconds(refresh_us.load()) : answered + kBusyAfter;
+        until = until ? std::min(*until, check) : check;
+      }
+      if (until) {
+        work_cv.wait_until(lock, *until, has_work);
+      } else {
+        work_cv.wait(lock, has_work);
       }
       what = std::exchange(work, 0);
     }
-    if (what && !do_work(what)) return;
-    close_audio_if_due();
-    if (what || !window_visible) continue;  // look at the window's state before sleeping
-    if (nap()) continue;
-
-    SDL_Event e;
-    int got = 0;
-    if (close_audio_at) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          *close_audio_at - std::chrono::steady_clock::now());
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::max<int64_t>(1, left.count())));
-    } else {
-      got = SDL_WaitEvent(&e);
+    if (what & kQuit) {
+      shut_down();
+      return;
     }
-    if (!got) continue;
-    if (e.type != wake_event) input_at = std::chrono::steady_clock::now();
-    bool redraw = handle(e);
-    while (SDL_PollEvent(&e)) redraw |= handle(e);
-    if (redraw) draw();
+    if (what & kSpeaker) set_speaker();
+    close_audio_if_due();
+    const auto answered = std::chrono::steady_clock::time_point(
+        std::chrono::steady_clock::duration(answered_at.load()));
+    busy = visible.load() && std::chrono::steady_clock::now() - answered >= kBusyAfter;
+    if (!(what & kMode) && !busy) continue;
+    std::lock_guard sdl(sdl_mutex);
+    // A new mode's window opens now, hidden, while the program draws its first screen.
+    if (what & kMode) apply_state();
+    if (busy && pump()) draw();
   }
 }
 
+// Reading the window's events now: the host thread need not.
+void SdlHost::Impl::answered() {
+  answered_at = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+// SDL's GL renderer draws only on the thread whose context it is, the program's; the window's
+// own surface takes a picture from either thread.
+bool SdlHost::Impl::may_draw_here() const {
+  return renderer == Renderer::software || std::this_thread::get_id() == program_thread;
+}
+
+// Brings the window in line with the program's mode and child, as last handed over.
+void SdlHost::Impl::apply_state() {
+  int m;
+  bool c;
+  {
+    std::lock_guard lock(mutex);
+    m = incoming_mode;
+    c = incoming_child;
+  }
+  // Another mode's screen is not shown until its own first picture comes: the window hides
+  // rather than show the old one meanwhile.
+  if (m != mode) have_picture = false;
+  mode = m;
+  child = c;
+  graphics = mode != static_cast<int>(VideoMode::text);
+  show_or_hide();
+}
+
+// Handles every event waiting; true when the window needs drawing again.
+bool SdlHost::Impl::pump() {
+  SDL_PumpEvents();
+  return take_events();
+}
+
+// The events SDL has already read, without asking the display again for each (every look
+// at the X connection is a system call, and SDL_PollEvent makes several).
+bool SdlHost::Impl::take_events() {
+  SDL_Event e;
+  bool redraw = false;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    redraw |= handle(e);
+  return redraw;
+}
+
 // Right after a picture went out, what input changes can show only with the next one, a
-// refresh later: the window's events wait in the X connection until shortly before it and are
-// read in one go, instead of waking this thread (and the program) for each of a fast mouse's
-// thousand a second. Work from the program ends the nap at once. True when there was work.
-bool SdlHost::Impl::nap() {
-  if (!drawn_at) return false;
-  const auto refresh = std::chrono::microseconds(refresh_us.load());
-  const auto until = *drawn_at + refresh - kInputLead;
-  // Only while input streams in: a picture that changed by itself (a heartbeat) is followed
-  // by no events worth waiting for, and the nap would only cost a wake-up.
-  const bool streaming = input_at && *drawn_at - *input_at < refresh;
-  drawn_at.reset();
-  if (!streaming) return false;
-  std::unique_lock lock(mutex);
-  return work_cv.wait_until(lock, until, [&] { return work != 0; });
+// refresh later: while input streams in, the window's events wait in the X connection until
+// shortly before that and are read in one go, instead of waking the program for each of a fast
+// mouse's thousand a second.
+void SdlHost::Impl::wait_for_events(Machine& m, uint64_t deadline_us) {
+  using std::chrono::steady_clock;
+  const auto machine_deadline = [&] {
+    const uint64_t now = m.now_us();
+    return steady_clock::now() +
+           std::chrono::microseconds(deadline_us > now ? deadline_us - now : 0);
+  };
+  if (drawn_at) {
+    const auto refresh = std::chrono::microseconds(refresh_us.load());
+    const bool streaming = input_at && *drawn_at - *input_at < refresh;
+    const auto until = *drawn_at + refresh - kInputLead;
+    drawn_at.reset();
+    if (streaming && until > steady_clock::now()) {
+      const auto nap = std::min(until, machine_deadline());
+      std::this_thread::sleep_until(nap);
+      if (pump()) draw();
+      return;
+    }
+  }
+  for (;;) {
+    if (x_fd >= 0) {
+      // On X the wait is on the display's connection itself, one system call, where SDL's own
+      // wait looks at the connection a dozen times each time it wakes. What SDL or Xlib read
+      // from it already is handled first: the socket shows only what is still unread.
+      if (look_first || QLength(x_display) > 0) {
+        look_first = false;
+        if (pump()) draw();
+        if (posted) return;
+      }
+      if (m.now_us() >= deadline_us || !m.clock().wait_until(deadline_us, x_fd)) return;
+      look_first = true;
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(machine_deadline() -
+                                                                            steady_clock::now())
+                          .count();
+    if (left <= 0) return;
+    SDL_Event e;
+    // Rounded up: woken a little after the deadline rather than spinning up to it.
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>((left + 999) / 1000))) return;
+    bool redraw = handle(e);
+    redraw |= take_events();
+    if (redraw) draw();
+    if (posted) return;
+  }
 }
 
 void SdlHost::Impl::close_audio_if_due() {
   if (!close_audio_at || std::chrono::steady_clock::now() < *close_audio_at) return;
-  // A paused device still runs its thread, feeding silence: after a while without a tone it is
-  // closed, so that an idle program costs nothing.
+  // A paused device still runs its thread, feeding silence, and the sound system another that
+  // watches for devices: after a while without a tone both go, so that an idle program costs
+  // nothing.
   close_audio_at.reset();
-  if (audio) SDL_CloseAudioDevice(audio);
+  if (audio) {
+    SDL_CloseAudioDevice(audio);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   audio = 0;
 }
 
-bool SdlHost::Impl::do_work(unsigned what) {
-  bool is_child;
-  Frame::Rect dirty;
-  {
-    std::lock_guard lock(mutex);
-    wake_pushed = false;
-    // Another mode's screen is not shown until its own first picture comes: the window hides
-    // rather than show the old one meanwhile.
-    if (incoming_mode != mode && !(what & kPresent)) have_picture = false;
-    mode = incoming_mode;
-    is_child = incoming_child;
-    if (what & kPresent) take_picture(dirty);
-  }
-  if (what & kQuit) {
-    shut_down();
-    return false;
-  }
-  if (what & kSpeaker) set_speaker();
-  graphics = mode != static_cast<int>(VideoMode::text);
-  child = is_child;
-  const bool new_picture = (what & kPresent) && graphics;
-  if (new_picture) have_picture = true;
-  if (what & (kMode | kChild) || (new_picture && !window_shown)) show_or_hide();
-  if (new_picture && window) {
-    fit_picture();
-    draw(dirty);
-  }
-  return true;
-}
-
-// Under the mutex: what changed in the latest picture comes into `shown`.
-void SdlHost::Impl::take_picture(Frame::Rect& dirty) {
-  const Frame::Rect d = std::exchange(incoming_dirty, {});
-  if (shown.width != incoming.width || shown.height != incoming.height ||
-      shown.index.size() != incoming.index.size()) {
-    shown.index = incoming.index;
-    dirty = {0, 0, incoming.width, incoming.height};
+// The latest picture's changed part comes into `shown`.
+void SdlHost::Impl::take_picture(const Frame& frame) {
+  if (shown.width != frame.width || shown.height != frame.height ||
+      shown.index.size() != frame.index.size()) {
+    shown.index = frame.index;
   } else {
+    const Frame::Rect& d = frame.dirty;
     for (int y = d.y; y < d.y + d.h; ++y) {
-      const size_t at = static_cast<size_t>(y) * incoming.width + d.x;
-      std::memcpy(&shown.index[at], &incoming.index[at], static_cast<size_t>(d.w));
+      const size_t at = static_cast<size_t>(y) * frame.width + d.x;
+      std::memcpy(&shown.index[at], &frame.index[at], static_cast<size_t>(d.w));
     }
-    dirty = d;
   }
-  shown.rgb6 = incoming.rgb6;
-  shown.width = incoming.width;
-  shown.height = incoming.height;
-  shown.colours = incoming.colours;
+  shown.rgb6 = frame.rgb6;
+  shown.width = frame.width;
+  shown.height = frame.height;
+  shown.colours = frame.colours;
+  shown.generation = frame.generation;
 }
 
 void SdlHost::Impl::show_or_hide() {
@@ -448,14 +532,17 @@ void SdlHost::Impl::show_or_hide() {
       SDL_ShowWindow(window);
       SDL_RaiseWindow(window);
       screen.resized();
-      if (have_picture) draw();
+      window_shown = true;
+      fit_picture();
+      draw();
     } else if (!show && window_shown) {
       SDL_HideWindow(window);
     }
     window_shown = show;
   }
-  std::lock_guard lock(mutex);
-  window_visible = window_shown;
+  if (window_shown) answered();
+  // The host thread looks after a shown window while the program is busy: it learns of it.
+  if (visible.exchange(window_shown) != window_shown) notify(kLook);
 }
 
 void SdlHost::Impl::open_window(int w, int h) {
@@ -474,12 +561,25 @@ void SdlHost::Impl::open_window(int w, int h) {
     end(1);
   }
   SDL_SetWindowMinimumSize(window, w, h);
+  SDL_StartTextInput();
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+    x_display = wm.info.x11.display;
+    x_fd = ConnectionNumber(x_display);
+  }
+  // The window's own surface is ready with the window; GL's renderer waits for the program's
+  // thread, whose it will be.
+  if (renderer == Renderer::software) open_screen();
+}
+
+void SdlHost::Impl::open_screen() {
   std::string error;
   if (!screen.open(window, renderer, error)) {
     std::fprintf(stderr, "%s: cannot draw in the window: %s\n", title.c_str(), error.c_str());
     end(1);
   }
-  SDL_StartTextInput();
+  screen_open = true;
 }
 
 // A picture larger than the window (a mode change) makes the window grow to hold it.
@@ -499,7 +599,13 @@ void SdlHost::Impl::fit_picture() {
 
 void SdlHost::Impl::draw(Frame::Rect dirty) {
   if (!window_shown || !have_picture) return;
+  if (!may_draw_here()) {
+    screen.resized();  // the program's next picture draws all of it
+    return;
+  }
+  if (!screen_open) open_screen();
   screen.draw(shown, dirty);
+  look_first = true;
   drawn_at = std::chrono::steady_clock::now();
   if (latency_log) {
     // Written out with each present, not with each of a fast mouse's events, so that the
@@ -546,6 +652,8 @@ void SdlHost::Impl::set_speaker() {
     want.userdata = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      // The sound system's thread that watches for devices would run on for nothing.
+      if (!audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     audio_failed = audio == 0;  // no sound device: the program runs on, silent
   }
@@ -560,6 +668,8 @@ void SdlHost::Impl::set_speaker() {
 }
 
 void SdlHost::Impl::post(const InputEvent& e) {
+  posted = true;
+  input_at = std::chrono::steady_clock::now();
   if (Machine* m = machine.load()) m->post(e);
 }
 
@@ -684,10 +794,14 @@ bool SdlHost::Impl::handle(const SDL_Event& e) {
 }
 
 void SdlHost::Impl::shut_down() {
+  // The program's thread may be stopped anywhere, also in a call that holds the window (an exit
+  // from a handler): the process ends either way, and SDL is closed only when it is free.
+  std::unique_lock sdl(sdl_mutex, std::try_to_lock);
   if (audio) SDL_CloseAudioDevice(audio);
+  audio = 0;
+  if (!sdl.owns_lock()) return;
   screen.close();
   if (window) SDL_DestroyWindow(window);
-  audio = 0;
   window = nullptr;
   SDL_Quit();
 }
@@ -723,43 +837,24 @@ void SdlHost::mode_changed(int mode) {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_mode = mode;
   }
-  impl_->notify(kMode);
+  // SDL's GL renderer belongs to the program's thread, which opens its window at the first
+  // picture; the window's own surface opens on the host thread meanwhile.
+  if (impl_->renderer == Renderer::software) impl_->notify(kMode);
 }
 
 void SdlHost::present(const Frame& frame) {
-  impl_->end_if_no_display();
-  {
-    std::lock_guard lock(impl_->mutex);
-    Frame& in = impl_->incoming;
-    Frame::Rect& pending = impl_->incoming_dirty;
-    const Frame::Rect& d = frame.dirty;
-    if (in.width != frame.width || in.height != frame.height ||
-        in.index.size() != frame.index.size()) {
-      in.index = frame.index;
-      pending = {0, 0, frame.width, frame.height};
-    } else {
-      // Only the rows and columns that changed; what the host thread has not taken yet
-      // stays owed to it.
-      for (int y = d.y; y < d.y + d.h; ++y) {
-        const size_t at = static_cast<size_t>(y) * frame.width + d.x;
-        std::memcpy(&in.index[at], &frame.index[at], static_cast<size_t>(d.w));
-      }
-      if (pending.w <= 0 || pending.h <= 0) {
-        pending = d;
-      } else {
-        const int x1 = std::min(pending.x, d.x), y1 = std::min(pending.y, d.y);
-        const int x2 = std::max(pending.x + pending.w, d.x + d.w);
-        const int y2 = std::max(pending.y + pending.h, d.y + d.h);
-        pending = {x1, y1, x2 - x1, y2 - y1};
-      }
-    }
-    in.rgb6 = frame.rgb6;
-    in.width = frame.width;
-    in.height = frame.height;
-    in.colours = frame.colours;
-    in.generation = frame.generation;
+  impl_->wait_for_display();
+  std::lock_guard sdl(impl_->sdl_mutex);
+  impl_->apply_state();
+  impl_->take_picture(frame);
+  if (!impl_->graphics) return;
+  if (!impl_->have_picture || !impl_->window_shown) {
+    impl_->have_picture = true;
+    impl_->show_or_hide();  // shows the window with all of it
+    return;
   }
-  impl_->notify(kPresent);
+  impl_->fit_picture();
+  impl_->draw(frame.dirty);
 }
 
 uint64_t SdlHost::refresh_us() const {
@@ -785,12 +880,14 @@ void SdlHost::speaker(unsigned freq_hz) {
 }
 
 void SdlHost::child_running(bool running) {
-  impl_->end_if_no_display();
+  impl_->wait_for_display();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_child = running;
   }
-  impl_->notify(kChild);
+  // At once: the child takes the terminal from here on.
+  std::lock_guard sdl(impl_->sdl_mutex);
+  impl_->apply_state();
 }
 
 void SdlHost::idle(uint64_t deadline_us) {
@@ -803,8 +900,20 @@ void SdlHost::idle(uint64_t deadline_us) {
     impl_->woken_by_input = false;
     return;
   }
-  m->wait_input(deadline_us);
-  impl_->woken_by_input = m->now_us() < deadline_us;
+  if (!impl_->visible.load()) {
+    // No window to read events from (none yet, text mode, a child running).
+    m->wait_input(deadline_us);
+    impl_->woken_by_input = m->now_us() < deadline_us;
+    return;
+  }
+  // Input not yet delivered: the program goes on at once, as a wait for input would.
+  if (m->input_waiting()) return;
+  std::lock_guard sdl(impl_->sdl_mutex);
+  impl_->posted = false;
+  impl_->answered();
+  impl_->wait_for_events(*m, deadline_us);
+  impl_->answered();
+  impl_->woken_by_input = impl_->posted;
 }
 
 std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer) {
@@ -812,11 +921,12 @@ std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer render
   SdlHost::Impl& impl = *host->impl_;
   impl.title = title;
   impl.renderer = renderer;
+  impl.program_thread = std::this_thread::get_id();
   if (const char* log = std::getenv("PC_LATENCY_LOG"); log && *log) {
     impl.latency_log = std::fopen(log, "w");
     if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOFBF, 1 << 16);
   }
-  auto opened = impl.display_opened.get_future();
+  impl.display_ready = impl.display_opened.get_future().share();
   impl.thread = std::thread([&impl] { impl.run(); });
   g_running = &impl;
   std::atexit(stop_at_exit);
@@ -824,8 +934,7 @@ std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer render
   // SDL's start-up may fork (D-Bus starting a session bus), and the child of a fork made while
   // another thread holds the sanitizer's allocator lock hangs for ever; under the sanitizer the
   // display opens before the program starts.
-  opened.wait();
-  impl.end_if_no_display();
+  impl.wait_for_display();
 #endif
   return host;
 }

@@ -1,5 +1,8 @@
 #include "platform/pc/clock.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -27,6 +30,23 @@ void Clock::wait_until(uint64_t t_us) {
   }
   const uint64_t now = now_us();
   if (t_us > now) std::this_thread::sleep_for(std::chrono::microseconds(t_us - now));
+}
+
+bool Clock::wait_until(uint64_t t_us, int readable_fd) {
+  if (virtual_) {
+    advance_to(t_us);
+    return false;
+  }
+  for (;;) {
+    const uint64_t now = now_us();
+    const uint64_t left = t_us > now ? t_us - now : 0;
+    const timespec timeout{static_cast<time_t>(left / 1000000),
+                           static_cast<long>(left % 1000000 * 1000)};
+    pollfd p{readable_fd, POLLIN, 0};
+    const int n = ::ppoll(&p, 1, &timeout, nullptr);
+    if (n > 0) return true;
+    if (n == 0 || errno != EINTR) return false;
+  }
 }
 
 void Clock::advance_to(uint64_t t_us) {

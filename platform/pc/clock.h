@@ -13,6 +13,9 @@ class Clock {
   uint64_t now_us() const;
   // Lets time pass until `t`: a virtual clock jumps there, a real one sleeps.
   void wait_until(uint64_t t_us);
+  // A real clock sleeps until `t` or until the descriptor has something to read, and says
+  // which (true: readable); a virtual one only jumps to `t`.
+  bool wait_until(uint64_t t_us, int readable_fd);
   // Virtual clocks only: time moves forward to `t` (never back).
   void advance_to(uint64_t t_us);
 

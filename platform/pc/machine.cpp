@@ -171,6 +171,11 @@ void Machine::post(const InputEvent& event) {
   inbox_cv_.notify_all();
 }
 
+bool Machine::input_waiting() {
+  std::lock_guard<std::mutex> lock(inbox_mutex_);
+  return !inbox_.empty();
+}
+
 void Machine::wait_input(uint64_t deadline_us) {
   std::unique_lock<std::mutex> lock(inbox_mutex_);
   if (!inbox_.empty()) return;

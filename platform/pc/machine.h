@@ -83,6 +83,8 @@ class Machine {
   void post(const InputEvent& event);
   // Real hosts' idle(): sleep until an event is posted or machine time reaches deadline_us.
   void wait_input(uint64_t deadline_us);
+  // Posted input waits to be delivered (a host that sleeps on its own first looks at this).
+  bool input_waiting();
 
   // Program thread. Every platform call starts with safe_point(); input polls call poll()
   // with what they found.
