@@ -49,6 +49,15 @@ bool Clock::wait_until(uint64_t t_us, int readable_fd) {
   }
 }
 
+void Clock::skip_to(uint64_t t_us) {
+  if (virtual_) {
+    advance_to(t_us);
+    return;
+  }
+  const uint64_t now = now_us();
+  if (t_us > now) real_origin_ns_ -= static_cast<int64_t>(t_us - now) * 1000;
+}
+
 void Clock::advance_to(uint64_t t_us) {
   if (virtual_ && t_us > virtual_now_) virtual_now_ = t_us;
 }

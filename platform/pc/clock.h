@@ -18,6 +18,9 @@ class Clock {
   bool wait_until(uint64_t t_us, int readable_fd);
   // Virtual clocks only: time moves forward to `t` (never back).
   void advance_to(uint64_t t_us);
+  // Time moves forward to `t` at once, as if it had been waited for: a real clock reads that
+  // much later from then on (never back).
+  void skip_to(uint64_t t_us);
 
  private:
   bool virtual_;

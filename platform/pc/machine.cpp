@@ -356,7 +356,15 @@ void Machine::wait_ms(unsigned ms) {
 }
 
 void Machine::wait_retrace() {
-  clock_.wait_until(frame_start_us(frame_of(clock_.now_us()) + 1));
+  const uint64_t next = frame_start_us(frame_of(clock_.now_us()) + 1);
+  // Before a mode's first picture is shown no one can see a retrace: the program's time moves
+  // on to it at once instead of the user waiting for it (a palette loaded in steps at start-up
+  // would keep the window empty for five frames). What the program sees is as if it waited.
+  if (first_picture_waits_ && vga.mode != VideoMode::text && host_->shows_pictures()) {
+    clock_.skip_to(next);
+  } else {
+    clock_.wait_until(next);
+  }
   latch_retrace();
   present_when_due();
   safe_point();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -552,6 +553,32 @@ TEST(Presents, WhenTheDrawingIsWholeNotHalfWayThrough) {
   mc.clock().advance_to(mc.now_us() + pc::Machine::kBusyPresentUs);
   mc.safe_point();
   EXPECT_EQ(m.host.presents, 3);
+}
+
+// A window's real clock: the retrace waits of a mode whose first picture no one has seen yet
+// cost no real time, and the program's time still moves on by them.
+TEST(Presents, RetracesBeforeAModesFirstPictureCostNoRealTime) {
+  struct Window : pc::Host {
+    int presents = 0;
+    void present(const pc::Frame&) override { ++presents; }
+    void idle(uint64_t deadline_us) override { pc::Machine::get().wait_input(deadline_us); }
+    bool virtual_time() const override { return false; }
+  } host;
+  pc::Machine& m = pc::Machine::boot(host);
+  m.vga.set_mode(pc::VideoMode::modex, 320);
+  const auto real = [] { return std::chrono::steady_clock::now(); };
+  const auto start = real();
+  const uint64_t machine_start = m.now_us();
+  for (int i = 0; i < 5; ++i) m.wait_retrace();  // a palette loaded in steps
+  EXPECT_LT(real() - start, std::chrono::milliseconds(40));
+  EXPECT_GE(m.now_us() - machine_start, 4 * 16'666u) << "the program's time moved on";
+  for (int i = 0; i < 4 && host.presents == 0; ++i) dos::kbhit();  // the program settles
+  ASSERT_EQ(host.presents, 1);
+  // Once it is shown, a retrace is waited for.
+  const auto shown = real();
+  for (int i = 0; i < 3; ++i) m.wait_retrace();
+  EXPECT_GE(real() - shown, std::chrono::milliseconds(33));
+  pc::Machine::shutdown();
 }
 
 TEST(Presents, AHostThatShowsNothingGetsNoPicture) {
