@@ -191,6 +191,7 @@ struct SdlHost::Impl {
   std::thread thread;
   std::atomic<Machine*> machine{nullptr};
   std::FILE* latency_log = nullptr;
+  bool logged_input = false;  // under sdl_mutex
 
   // Requests of the program's thread to the host thread, under `mutex`.
   std::mutex mutex;
@@ -527,7 +528,16 @@ void SdlHost::Impl::show_or_hide() {
     open_window(vga16 ? 640 : 320, vga16 ? 480 : 240);
   }
   if (window) {
-    const bool show = want && have_picture;
+    bool show = want && have_picture;
+    // GL's renderer remakes the window it is made for: it comes first, on the program's
+    // thread, which shows the window with its picture.
+    if (show && !window_shown && !screen_open) {
+      if (may_draw_here()) {
+        open_screen();
+      } else {
+        show = false;
+      }
+    }
     if (show && !window_shown) {
       SDL_ShowWindow(window);
       SDL_RaiseWindow(window);
@@ -604,14 +614,14 @@ void SdlHost::Impl::draw(Frame::Rect dirty) {
     return;
   }
   if (!screen_open) open_screen();
-  screen.draw(shown, dirty);
-  look_first = true;
+  if (screen.draw(shown, dirty)) look_first = true;
   drawn_at = std::chrono::steady_clock::now();
   if (latency_log) {
-    // Written out with each present, not with each of a fast mouse's events, so that the
-    // benchmark does not measure its own log.
+    // Written out with a present that follows input, not with each of a fast mouse's events
+    // nor each of an idle heartbeat's pictures, so that the benchmark does not measure its own
+    // log.
     std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
-    std::fflush(latency_log);
+    if (std::exchange(logged_input, false)) std::fflush(latency_log);
   }
 }
 
@@ -748,7 +758,10 @@ void SdlHost::Impl::mouse_to(int x, int y) {
 bool SdlHost::Impl::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (latency_log) std::fprintf(latency_log, "event %llu\n", (unsigned long long)steady_us());
+      if (latency_log) {
+        std::fprintf(latency_log, "event %llu\n", (unsigned long long)steady_us());
+        logged_input = true;
+      }
       mouse_to(e.motion.x, e.motion.y);
       return false;
     case SDL_MOUSEBUTTONDOWN:

@@ -1,11 +1,42 @@
 #include "platform/host/sdl_screen.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/host/shot_png.h"
 
 namespace pc {
+
+namespace {
+// Larger changes go through SDL's shared-memory image, which the server reads in place.
+constexpr int kPutPixels = 64 * 1024;
+}  // namespace
+
+struct SdlScreen::XPut {
+  Display* display = nullptr;
+  Window window = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
+  XImage* image = nullptr;            // over the surface's pixels, which it does not own
+  const SDL_Surface* over = nullptr;  // the surface it was made for
+  void drop_image() {
+    if (!image) return;
+    image->data = nullptr;
+    XDestroyImage(image);
+    image = nullptr;
+  }
+  ~XPut() {
+    drop_image();
+    if (gc) XFreeGC(display, gc);
+  }
+};
+
+SdlScreen::SdlScreen() = default;
+SdlScreen::~SdlScreen() = default;
 
 bool SdlScreen::open(SDL_Window* window, Renderer renderer, std::string& error) {
   window_ = window;
@@ -14,7 +45,21 @@ bool SdlScreen::open(SDL_Window* window, Renderer renderer, std::string& error) 
   if (renderer_ == Renderer::software) {
     surface_ = SDL_GetWindowSurface(window_);
     // Our scaling writes whole 32-bit pixels; a display of another depth takes SDL's renderer.
-    if (surface_ && surface_->format->BytesPerPixel == 4) return true;
+    if (surface_ && surface_->format->BytesPerPixel == 4) {
+      SDL_SysWMinfo wm;
+      SDL_VERSION(&wm.version);
+      XWindowAttributes attributes;
+      if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11 &&
+          XGetWindowAttributes(wm.info.x11.display, wm.info.x11.window, &attributes)) {
+        x_ = std::make_unique<XPut>();
+        x_->display = wm.info.x11.display;
+        x_->window = wm.info.x11.window;
+        x_->visual = attributes.visual;
+        x_->depth = attributes.depth;
+        x_->gc = XCreateGC(x_->display, x_->window, 0, nullptr);
+      }
+      return true;
+    }
     renderer_ = Renderer::gl;
     surface_ = nullptr;
   }
@@ -28,6 +73,7 @@ bool SdlScreen::open(SDL_Window* window, Renderer renderer, std::string& error) 
 }
 
 void SdlScreen::close() {
+  x_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (gl_) SDL_DestroyRenderer(gl_);
   texture_ = nullptr;
@@ -99,34 +145,32 @@ void SdlScreen::lut_for(const Frame& picture, const SDL_PixelFormat* format) {
   whole_ = true;  // every pixel may show another colour
 }
 
-void SdlScreen::draw(const Frame& picture, Frame::Rect dirty) {
+bool SdlScreen::draw(const Frame& picture, Frame::Rect dirty) {
   if (!window_ || picture.width <= 0 || picture.height <= 0 ||
       picture.index.size() < static_cast<size_t>(picture.width) * picture.height)
-    return;
+    return false;
   if (picture.width != picture_w_ || picture.height != picture_h_) {
     picture_w_ = picture.width;
     picture_h_ = picture.height;
     whole_ = true;
   }
-  if (renderer_ == Renderer::software) {
-    draw_surface(picture, dirty);
-  } else {
-    draw_gl(picture, dirty);
-  }
+  if (renderer_ == Renderer::software) return draw_surface(picture, dirty);
+  draw_gl(picture, dirty);
+  return true;
 }
 
-void SdlScreen::draw_surface(const Frame& picture, Frame::Rect dirty) {
+bool SdlScreen::draw_surface(const Frame& picture, Frame::Rect dirty) {
   if (!surface_) surface_ = SDL_GetWindowSurface(window_);
-  if (!surface_) return;
+  if (!surface_) return false;
   lut_for(picture, surface_->format);
   if (whole_) {
     dirty = {0, 0, picture_w_, picture_h_};
   } else if (push_only_ && dirty.w <= 0) {
     push_only_ = false;
     SDL_UpdateWindowSurface(window_);
-    return;
+    return true;
   }
-  if (dirty.w <= 0 || dirty.h <= 0) return;
+  if (dirty.w <= 0 || dirty.h <= 0) return false;
   const Layout l = layout(surface_->w, surface_->h);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   if (whole_) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
@@ -152,14 +196,42 @@ void SdlScreen::draw_surface(const Frame& picture, Frame::Rect dirty) {
     }
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  bool waited = false;
   if (whole_ || push_only_) {
     SDL_UpdateWindowSurface(window_);
+    waited = true;
   } else if (row_bytes > 0 && y_end > dirty.y) {
     const SDL_Rect r{l.left + dirty.x * l.scale, l.top + dirty.y * l.scale,
                      (x_end - dirty.x) * l.scale, (y_end - dirty.y) * l.scale};
-    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    if (!put_on_x(r)) {
+      SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+      waited = true;
+    }
   }
   whole_ = push_only_ = false;
+  return waited;
+}
+
+// A small rectangle as an image request: Xlib copies the pixels into the request, so the
+// surface may change again at once and nothing waits for the server.
+bool SdlScreen::put_on_x(const SDL_Rect& r) {
+  if (!x_ || !x_->gc || r.w * r.h > kPutPixels) return false;
+  if (x_->over != surface_ || !x_->image) {
+    x_->drop_image();
+    x_->over = surface_;
+    x_->image =
+        XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
+                     static_cast<char*>(surface_->pixels), static_cast<unsigned>(surface_->w),
+                     static_cast<unsigned>(surface_->h), 32, surface_->pitch);
+    if (!x_->image) return false;
+    // The pixels are in this machine's order, as SDL writes them.
+    x_->image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+  }
+  if (x_->image->bits_per_pixel != 32) return false;
+  XPutImage(x_->display, x_->window, x_->gc, x_->image, r.x, r.y, r.x, r.y,
+            static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+  XFlush(x_->display);
+  return true;
 }
 
 void SdlScreen::draw_gl(const Frame& picture, Frame::Rect dirty) {

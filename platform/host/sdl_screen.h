@@ -6,13 +6,16 @@
 // Two ways to put it on the screen, chosen by PC_RENDERER:
 // - software (the default): our own nearest-neighbour scaling into SDL's window surface, which
 //   on X11 is a shared-memory image; only the rectangle that changed is scaled and sent, and
-//   the GL stack is never loaded (SDL is told not to back the surface with a GL texture).
+//   the GL stack is never loaded (SDL is told not to back the surface with a GL texture). On X
+//   a small rectangle goes out as a plain image request from the same pixels: SDL's own update
+//   waits for the server to answer, which costs a sleep and a wake-up on every present.
 // - gl: SDL's accelerated renderer; the changed rectangle goes into a texture and the whole
 //   window is drawn again from it on every present.
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ namespace pc {
 
 class SdlScreen {
  public:
+  SdlScreen();
+  ~SdlScreen();
   // Prepares `window` for drawing; false and `error` when it cannot be drawn in.
   bool open(SDL_Window* window, Renderer renderer, std::string& error);
   void close();
@@ -30,8 +35,9 @@ class SdlScreen {
   void resized();
   void exposed();
   // Puts `picture` on the screen; only `dirty` changed since the last call, unless the window
-  // needs all of it again.
-  void draw(const Frame& picture, Frame::Rect dirty);
+  // needs all of it again. True when it waited for the display's answer (which may have read
+  // events from it too).
+  bool draw(const Frame& picture, Frame::Rect dirty);
   // The picture pixel under a window point, clamped to the picture (the bars map to its edge).
   void to_picture(int window_x, int window_y, int& x, int& y) const;
 
@@ -41,12 +47,15 @@ class SdlScreen {
   };
   Layout layout(int out_w, int out_h) const;
   void lut_for(const Frame& picture, const SDL_PixelFormat* format);
-  void draw_surface(const Frame& picture, Frame::Rect dirty);
+  bool draw_surface(const Frame& picture, Frame::Rect dirty);
+  bool put_on_x(const SDL_Rect& r);
   void draw_gl(const Frame& picture, Frame::Rect dirty);
 
   SDL_Window* window_ = nullptr;
   Renderer renderer_ = Renderer::software;
   SDL_Surface* surface_ = nullptr;  // software: the window's own, refetched after a resize
+  struct XPut;                      // software on X: the surface's pixels as an X image
+  std::unique_ptr<XPut> x_;
   SDL_Renderer* gl_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
