@@ -1,8 +1,11 @@
 #pragma once
-// The window host. One thread of its own makes every SDL call: it sleeps in SDL_WaitEvent, so
-// an idle program costs nothing, and wakes for input, for a picture the program handed over
-// (present copies the frame under a mutex and pushes a user event), or for a mode, speaker or
-// child change. The program's thread only ever touches the shared buffers and pushes events.
+// The window host. The program's own thread makes the calls that come often: while it idles it
+// sleeps on the display's connection (on X; SDL's own wait elsewhere) until input or its
+// deadline, reads the window's events itself and puts each picture on the screen itself, so
+// that neither a present nor an input costs a hand-over to another thread. A second thread
+// opens the display and the new mode's window while the program starts, plays the speaker, and
+// answers the window (close, expose) while the program is busy and has not read its events
+// for a while. Both take the window's lock around every SDL call on it.
 //
 // The window opens when the program first sets a graphics mode and shows once the first
 // picture is drawn in it; it hides in text mode and while a spawned program runs, shows the
@@ -12,7 +15,7 @@
 //
 // PC_LATENCY_LOG=FILE makes the host write "event US" for every mouse motion it receives and
 // "present US" for every picture it puts on screen (steady clock, microseconds), for the
-// latency benchmark.
+// latency benchmark; it is written out with each present that follows input.
 #include <memory>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,23 @@ Frame::Rect unite(const Frame::Rect& a, const Frame::Rect& b) {
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where two runs of bytes first differ (n when they are equal), and where they last do (when
+// they differ somewhere), a stretch at a time.
+constexpr size_t kStretch = 256;
+size_t first_difference(const uint8_t* a, const uint8_t* b, size_t n) {
+  size_t i = 0;
+  while (i + kStretch <= n && std::memcmp(a + i, b + i, kStretch) == 0) i += kStretch;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+size_t last_difference(const uint8_t* a, const uint8_t* b, size_t n) {
+  size_t end = n;
+  while (end >= kStretch && std::memcmp(a + end - kStretch, b + end - kStretch, kStretch) == 0)
+    end -= kStretch;
+  while (end > 0 && a[end - 1] == b[end - 1]) --end;
+  return end - 1;
 }
 
 void copy_rect(const Frame& from, Frame& to, const Frame::Rect& r) {
@@ -529,12 +547,34 @@ bool Machine::changed_in_memory(Frame::Rect& r) const {
   const unsigned n = static_cast<unsigned>(vga.visible_row_bytes());
   const int pixels_per_byte = l.mode == VideoMode::vga16 ? 8 : 4;
   const int pan = l.mode == VideoMode::vga16 ? l.pan & 7 : l.pan & 3;
+  // When one block of each plane shows the picture (no wider logical screen, no wrap), the rows
+  // that may have changed are found a stretch at a time, and a plane that did not change is
+  // skipped: a heartbeat's few rows cost a compare of the block, not one of every row.
+  int y_first = 0, y_last = l.height - 1;
+  std::array<bool, 4> plane_changed{true, true, true, true};
+  const size_t block = size_t{n} * static_cast<size_t>(l.height);
+  if (n == static_cast<unsigned>(l.row_bytes) && l.start + block <= Vga::plane_bytes) {
+    size_t lo_at = block, hi_at = 0;
+    for (int p = 0; p < 4; ++p) {
+      const uint8_t* now = vga.plane[p].data() + l.start;
+      const uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes] + l.start;
+      const size_t first = first_difference(now, was, block);
+      plane_changed[p] = first < block;
+      if (!plane_changed[p]) continue;
+      lo_at = std::min(lo_at, first);
+      hi_at = std::max(hi_at, last_difference(now, was, block));
+    }
+    if (lo_at == block) return false;
+    y_first = static_cast<int>(lo_at / n);
+    y_last = static_cast<int>(hi_at / n);
+  }
   unsigned lo = n, hi = 0;
   int top = -1, bottom = -1;
-  for (int y = 0; y < l.height; ++y) {
+  for (int y = y_first; y <= y_last; ++y) {
     const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
     bool row_changed = false;
     for (int p = 0; p < 4; ++p) {
+      if (!plane_changed[p]) continue;
       const uint8_t* now = vga.plane[p].data();
       const uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
       if (base + n <= Vga::plane_bytes && std::memcmp(now + base, was + base, n) == 0) continue;

@@ -26,10 +26,14 @@
 // a delay or a retrace wait, at most once every Host::refresh_us(); a change that comes sooner
 // waits for the next such point after the interval, so the last input's effect is always in
 // the last present. The first picture of a mode waits until the program has settled (two
-// quiet polls in a row, as the headless host counts it): its screen is whole by then. A program
-// flooded with input presents at its busy polls a refresh later, and one that draws without ever
-// polling or waiting is shown every kBusyPresentUs. A frame identical to the last one presented is
-// not presented again, and a host that shows no pictures (headless) never gets one composed.
+// quiet polls in a row, as the headless host counts it): its screen is whole by then, and the
+// retrace waits on the way cost no real time (machine time moves on by them at once: no one can
+// see a retrace yet). A program flooded with input presents at its busy polls a refresh later
+// than a change first waited (a change drawn on a tick's busy pass goes out at the quiet poll
+// after it), and one that draws without ever polling or waiting is shown every kBusyPresentUs.
+// A frame identical to the last one presented is not presented again, and a host that shows no
+// pictures (headless) never gets one composed. Only what changed in video memory and under the
+// driver's cursor is composed, compared and handed over again.
 //
 // Exit: every normal end of the process writes "exit CODE" to the trace, unless trace_exit was
 // cleared; end_process() ends it without a word (the headless host's own ends).
