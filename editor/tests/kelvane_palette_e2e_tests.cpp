@@ -263,16 +263,30 @@ TEST(KelvanePalette, AfterTheEditorTheDrawingColoursAreThoseFromBefore) {
   // A pick in the editor chose an entry to edit: a right-button choice afterwards changes the
   // right colour alone, and the cell picked in the editor is taken with one left click.
   const std::string edit = Open() + Pick(37) + Click("left", kOk);
-  const auto run =
-      RunKelvane(p, edit + Pick(50, "right") + Shoot("right.png") + Pencil(0) +
-                        Shoot("painted.png") + edit + Pick(37) + Shoot("left.png") + "key F12\n");
+  const auto run = RunKelvane(
+      p, Shoot("before.png") + edit + Shoot("closed.png") + Pick(50, "right") + Shoot("right.png") +
+             Pencil(0) + Shoot("painted.png") + edit + Pick(37) + Shoot("left.png") + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto right = Shot(run, "right.png"), painted = Shot(run, "painted.png"),
              left = Shot(run, "left.png");
+  EXPECT_TRUE(SameRegion(Shot(run, "before.png"), Shot(run, "closed.png"), {268, 93, 319, 160}))
+      << "the selector and its ring as they were, the mark on the left colour";
   EXPECT_EQ(CountColor(right, kLeftSwatch, kLeftColor), 80) << "the left colour stays";
   EXPECT_EQ(CountColor(right, kRightSwatch, 50), 80);
   EXPECT_EQ(ViewPixel(painted, 0, 0, 0), kLeftColor);
   EXPECT_EQ(CountColor(left, kLeftSwatch, 37), 80);
+}
+
+TEST(KelvanePalette, F12DuringASliderDragClosesTheEditorAndEndsTheDrag) {
+  const ProgramDir p = Standard();
+  // The value dragged to stays; opened again, the editor works as before: a held "+" steps
+  // once a tick.
+  const auto run = RunKelvane(p, Open() + Move(SliderAt(0, 5)) + "down left\n" +
+                                     Move(SliderAt(0, 9)) + "key F12\nup left\n" + Open() +
+                                     Move(Plus(0)) + "down left\nwait 3\nup left\n" +
+                                     Shoot("held.png") + Click("left", kOk) + "key F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_EQ(Register(Shot(run, "held.png"), kLeftColor).r, 9 + 4);
 }
 
 TEST(KelvanePalette, APaletteSavesAsItsRawBytesAndALoadShowsTheLoadedValues) {
