@@ -24,8 +24,3 @@ void LOADICONS(int reloading);
 void RECOLORICONS();
 // Every pixel byte equal to the low byte of `from` becomes the low byte of `to`.
 void RECOLORBMP(BYTE* bitmap, int from, int to);
-// The part after the last backslash; the whole path without one; null for null.
-const char* FILENAMEPART(const char* path);
-inline char* FILENAMEPART(char* path) {
-  return const_cast<char*>(FILENAMEPART(static_cast<const char*>(path)));
-}
