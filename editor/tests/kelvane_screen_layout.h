@@ -40,6 +40,14 @@ constexpr int kHelpX = 271, kHelpY = 231;
 // Button middles.
 constexpr Point kLoad = {9, 213}, kSave = {29, 213}, kResize = {309, 213}, kUndo = {69, 213};
 
+// The library panel's buttons, and the middle of thumbnail k (numbered down the columns).
+constexpr Point kLibInsert = {279, 6}, kLibDelete = {307, 6}, kLibGet = {273, 20},
+                kLibPut = {285, 20}, kLibLoadSave = {307, 20}, kScrollBack = {273, 86},
+                kScrollForward = {314, 86}, kAnimate = {49, 213};
+constexpr Point ThumbMiddle(int k) {
+  return {(kThumbnails[k].x1 + kThumbnails[k].x2) / 2, (kThumbnails[k].y1 + kThumbnails[k].y2) / 2};
+}
+
 // The file dialog: its frame, the middle of row k (of ten), the buttons, the text box, the
 // scroll bar and its arrows.
 constexpr Rect kFileDialog = {60, 56, 203, 232};
