@@ -7,6 +7,7 @@
 
 #include "design/mainscreen.h"
 #include "design/mouse/mousefun.h"
+#include "design/operations.h"
 #include "design/state.h"
 #include "design/video/vidbgi.h"
 #include "toolkit/chkbox.h"
@@ -82,6 +83,7 @@ WORD CreateObject(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int slot, int*
   const auto id = static_cast<WORD>(CustomBaseID + index);
   ScrObj* obj = NewObject(x1, y1, x2, y2, id);
   if (!obj) return 0;
+  if (Operating) obj->CSetHandler(DOOBJOPER);
   editMgr.CRegObject(obj);
   obj->CShowObject();
   // A deleted object leaves its texts in the slot; they are not the new object's.
@@ -89,6 +91,25 @@ WORD CreateObject(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int slot, int*
   ObjSlots[index].ObjPtr = obj;
   if (made) *made = index;
   return id;
+}
+
+int SlotIndex(const Object& obj) {
+  return static_cast<int16_t>(obj.CGetID() - CustomBaseID);
+}
+
+int16_t TypeOfClass(int code) {
+  switch (code) {
+    case ID_SCROBJ:
+      return kTypeScrObj;
+    case ID_BUTTON:
+      return kTypeButton;
+    case ID_CHECKBOX:
+      return kTypeChkBox;
+    case ID_STRBOX:
+      return kTypeStrBox;
+    default:
+      return kTypeNone;
+  }
 }
 
 int16_t EDITOR(Message* msg) {

@@ -73,6 +73,11 @@ void ShowGrids() {
   mouse_show();
 }
 
+void RedrawCanvas() {
+  ShowGrids();
+  editMgr.CShowAllObject();
+}
+
 void Gridize(int16_t* value, int step) {
   if (!SnapToGrid || SnapToGrid->CStatus() == 0) return;
   const auto s = static_cast<int16_t>(step);
@@ -147,8 +152,7 @@ int16_t SNAPCHANGE(Message* msg) {
 int16_t GRIDCHANGE(Message* msg) {
   if (!CompletedClick(msg)) return 0;
   ShowGrid = ShowGrid ? 0 : 1;
-  ShowGrids();
-  editMgr.CShowAllObject();
+  RedrawCanvas();
   auto* grid = dynamic_cast<Button*>(msg->ToObj);
   grid->CSetName(ShowGrid ? kHideGrid : kShowGrid);
   grid->CShowObject();

@@ -9,6 +9,8 @@ void SetupObjects();
 // Clears the canvas and draws the grid when it is shown; the designed objects are the caller's
 // to draw again (ViewMgr::CShowAllObject of editMgr).
 void ShowGrids();
+// The canvas drawn anew: the grid, then the designed objects on it.
+void RedrawCanvas();
 // Rounds a coordinate to the nearest multiple of step while snapping is on (halves go up, a
 // negative value moves towards zero).
 void Gridize(int16_t* value, int step);

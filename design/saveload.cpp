@@ -7,6 +7,7 @@
 #include "design/mainscreen.h"
 #include "design/state.h"
 #include "design/video/vidbgi.h"
+#include "design/widgets.h"
 #include "toolkit/dialog.h"
 #include "toolkit/statics.h"
 #include "toolkit/strbox.h"
@@ -41,13 +42,6 @@ const StaticsReset kResetDialog(StaticsReset::release, [] {
 });
 const StaticsReset kResetPending(StaticsReset::values, [] { which = kSave; });
 
-// The box's edit ends as a press abandoned on it would end it: its text is kept, the caret
-// stops blinking.
-void EndEdit(StrBox* box) {
-  Message abandon(box, ACT_ABANDON, nullptr, 0, 0);
-  StrBox::CStrBoxHand(&abandon);
-}
-
 void OpenDialog(Object* requester) {
   FileDialog = new Dialog(200, 200, 400, 274, nullptr, kFileDialog);
   OkButton = new Button(220, 255, 280, 266, SAVELOAD, kOkButton, "OK");
@@ -59,7 +53,7 @@ void OpenDialog(Object* requester) {
 }
 
 void CloseDialog() {
-  EndEdit(getfilename);
+  EndBoxEdit(getfilename);
   // The box's redraw that ending the edit queued would land on the canvas once the dialog is
   // gone.
   ViewMgr::CPurgeMsgsTo(getfilename);
@@ -92,7 +86,7 @@ void Key(Message* msg) {
     ViewMgr::CSendMsg(FileDialog, ACT_OK, msg->ToObj, 0, 0);
   } else if (msg->keyDown == KEY_ESC) {
     // Otherwise the caret would go on blinking over the canvas once the dialog is gone.
-    EndEdit(getfilename);
+    EndBoxEdit(getfilename);
     ViewMgr::CSendMsg(FileDialog, ACT_CANCEL, msg->ToObj, 0, 0);
   }
 }

@@ -6,6 +6,9 @@
 #include "toolkit/statics.h"
 
 const char* const TypeNames[kTypes + 1] = {"ScrObj", "Button", "ChkBox", "StrBox", "Cancel"};
+const char* const OperNames[kOperations + 1] = {"Move Object", "Resize Object", "Delete Object",
+                                                "Cut Object",  "Copy Object",   "Paste Object",
+                                                "Object Info", "Cancel"};
 const char kNone[] = "None";
 const char kOn[] = "On";
 const char kOff[] = "Off";
@@ -15,7 +18,7 @@ ViewMgr editMgr(0, kCanvasTop, Canvas_X, Canvas_Y + kCanvasTop, nullptr, EDITOR,
 ObjInfo ObjSlots[kSlots];
 
 int16_t NewObjType = kTypeNone;
-int16_t OperType = -1;
+int16_t OperType = kOperNone;
 int16_t Operating = 0;
 int16_t Testing = 0;
 int16_t ClipBoard = -1;
@@ -47,7 +50,7 @@ const StaticsReset kResetObjects(StaticsReset::release, [] {
 });
 const StaticsReset kResetModes(StaticsReset::values, [] {
   NewObjType = kTypeNone;
-  OperType = -1;
+  OperType = kOperNone;
   Operating = 0;
   Testing = 0;
   ClipBoard = -1;

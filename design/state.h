@@ -28,6 +28,22 @@ inline constexpr int kTypes = 4;
 // with the dialog's fifth entry.
 extern const char* const TypeNames[kTypes + 1];
 
+// The object operations (OperType), in the order of the Operations dialog.
+enum : int16_t {
+  kOperNone = -1,
+  kOperMove = 0,
+  kOperResize = 1,
+  kOperDelete = 2,
+  kOperCut = 3,
+  kOperCopy = 4,
+  kOperPaste = 5,
+  kOperInfo = 6
+};
+inline constexpr int kOperations = 7;
+// The operation names, as the operation button and the Operations dialog show them, with the
+// dialog's eighth entry.
+extern const char* const OperNames[kOperations + 1];
+
 // Identifiers of the main screen's controls.
 enum : WORD {
   CTL_QUIT = 10,
@@ -47,6 +63,8 @@ enum : WORD {
 
 // The layout editor's own action codes, above the toolkit's.
 enum : int16_t {
+  ACT_START = -1,          // to MOVEOBJ, RESIZEOBJ or OBJECTINFO, called directly: start on the
+                           // message's object
   ACT_TEST_OFF = 1000,     // to TEST, called directly: switch test mode off
   ACT_FILE_DIALOG = 1010,  // queued to the Save or Load button: open the file-name dialog
 };
@@ -71,7 +89,7 @@ extern ViewMgr editMgr;  // the canvas: the designed objects
 extern ObjInfo ObjSlots[kSlots];
 
 extern int16_t NewObjType;
-extern int16_t OperType;   // -1 none, 0 move ... 6 object info
+extern int16_t OperType;   // kOperNone, kOperMove ... kOperInfo
 extern int16_t Operating;  // an operation is armed
 extern int16_t Testing;    // test mode is on
 extern int16_t ClipBoard;  // slot of the object last copied, -1 for none

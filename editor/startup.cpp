@@ -85,14 +85,6 @@ void LOADICONS(int /*reloading*/) {
   }
 }
 
-void RECOLORBMP(BYTE* bitmap, int from, int to) {
-  const BYTE f = static_cast<BYTE>(from), t = static_cast<BYTE>(to);
-  if (static_cast<WORD>(from) == static_cast<WORD>(to)) return;
-  const unsigned pixels = 4u * bitmap[0] * bitmap[1];
-  for (BYTE *p = bitmap + 2, *end = p + pixels; p != end; ++p)
-    if (*p == f) *p = t;
-}
-
 void RECOLORICONS() {
   for (BYTE* icon : ToolIcons)
     for (const auto& row : kRecolor) RECOLORBMP(icon, row[0], DefColors[row[1]]);

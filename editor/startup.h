@@ -5,6 +5,7 @@
 //
 // The fatal exits here end the process at once; the timer hook, when installed, is taken off
 // on the way out (Timer's exit handler), so INT 08h never points into an ended program.
+#include "editor/sprites/recolor.h"
 #include "editor/state/state.h"
 #include "toolkit/object.h"
 
@@ -22,5 +23,3 @@ BYTE* ALLOCORDIE(WORD size);
 // 4: an icon missing) when it cannot. `reloading` changes nothing.
 void LOADICONS(int reloading);
 void RECOLORICONS();
-// Every pixel byte equal to the low byte of `from` becomes the low byte of `to`.
-void RECOLORBMP(BYTE* bitmap, int from, int to);

@@ -1,5 +1,10 @@
 #include "design/tests/design_fixture.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 #include "assets/fonts/rom_fonts.h"
 
 namespace design_test {
@@ -36,6 +41,27 @@ std::string HeldClick(int x, int y) {
   return e2e::Script().move(x, y).down("left").wait(1).up("left").move(kParkX, kParkY);
 }
 
+std::string Operate(Operation operation) {
+  return Click(kOperations) + Click(OperChoice(operation)) + Click(kOperation);
+}
+
+std::string TypeInto(const Rect& box, const std::string& text, int erase) {
+  e2e::Script s;
+  s.move(box.cx(), box.cy());
+  for (int i = 0; i < erase; ++i) s.key("Backspace");
+  if (!text.empty()) s.type(text);
+  return s;
+}
+
+std::string HeldDrag(int x1, int y1, int x2, int y2) {
+  e2e::Script s;
+  s.move(x1, y1).down("left").wait(1);
+  // One pixel at a time along the line, as the host's drag goes.
+  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  for (int i = 1; i <= steps; ++i) s.move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  return s.up("left").move(kParkX, kParkY);
+}
+
 std::string SaveAs(const std::string& name, int erase) {
   return FileDialog(kSave, name, erase);
 }
@@ -46,6 +72,19 @@ std::string LoadFrom(const std::string& name, int erase) {
 
 std::string Drag(int x1, int y1, int x2, int y2, const std::string& button) {
   return e2e::Script().drag(button, x1, y1, x2, y2).move(kParkX, kParkY);
+}
+
+std::string ObjectLines(const std::string& type, int x1, int y1, int x2, int y2, long id,
+                        const std::string& texts) {
+  static const std::pair<const char*, int> kCodes[] = {
+      {"ScrObj", 101}, {"Button", 200}, {"ChkBox", 201}, {"StrBox", 202}};
+  int code = 0;
+  for (const auto& [name, c] : kCodes)
+    if (type == name) code = c;
+  char line[200];
+  std::snprintf(line, sizeof line, ":%5d %s\n@OFFX+%d, OFFY+%d, OFFX+%d, OFFY+%d\n#%ld\n~\n", code,
+                type.c_str(), x1, y1, x2, y2, id);
+  return texts + line;
 }
 
 std::string Dos(const std::string& text) {

@@ -46,6 +46,30 @@ constexpr Rect kFileNameBox = {204, 230, 394, 244};
 constexpr Rect Choice(int k) {
   return {44, 19 + 13 * (k - 1), 116, 29 + 13 * (k - 1)};
 }
+// The Operations dialog and its buttons, in this order.
+constexpr Rect kOperationsDialog = {180, 15, 296, 128};
+enum Operation : int {
+  kMove = 1,
+  kResize,
+  kDelete,
+  kCut,
+  kCopy,
+  kPaste,
+  kInfo,
+  kNoOperation,  // "Cancel"
+};
+constexpr Rect OperChoice(int k) {
+  return {184, 19 + 13 * (k - 1), 292, 29 + 13 * (k - 1)};
+}
+// The object info dialog: the boxes of the five texts (0 ID_Name, 1 Handler, 2 Name,
+// 3 Comment1, 4 Comment2), of the rectangle, and its buttons.
+constexpr Rect kInfoDialog = {200, 200, 464, 316};
+constexpr Rect InfoText(int i) {
+  return {284, 204 + 16 * i, 460, 216 + 16 * i};
+}
+constexpr Rect kInfoX1 = {232, 284, 260, 296}, kInfoY1 = {296, 284, 324, 296},
+               kInfoX2 = {232, 300, 260, 312}, kInfoY2 = {296, 300, 324, 312};
+constexpr Rect kInfoOk = {408, 284, 460, 296}, kInfoCancel = {408, 300, 460, 312};
 // Rows of the status lines.
 constexpr int kHintRow = 390, kPositionRow = 400, kRectRow = 410, kHeartbeatRow = 430;
 
@@ -66,6 +90,15 @@ std::string Click(const Rect& r);
 // A click held for a tick, as a hand holds it: a press that starts the canvas's own loop must
 // still be held when that loop first looks at the mouse.
 std::string HeldClick(int x, int y);
+// Chooses the operation in the Operations dialog and clicks the operation button, which arms
+// it (or, for Paste, pastes).
+std::string Operate(Operation operation);
+// Types the text into a text box of a dialog after erasing `erase` characters: the box edits
+// while the mouse is over it, with the cursor at the end of its text.
+std::string TypeInto(const Rect& box, const std::string& text, int erase = 0);
+// A left-button drag whose press is held for a tick before the mouse moves, as HeldClick: the
+// canvas's own loop hands the press on to the object from where it was made.
+std::string HeldDrag(int x1, int y1, int x2, int y2);
 // Opens Save's or Load's file-name dialog, types the name over `erase` characters already in
 // the box, and confirms it with Enter.
 std::string SaveAs(const std::string& name, int erase = 0);
@@ -73,6 +106,10 @@ std::string LoadFrom(const std::string& name, int erase = 0);
 // A left-button drag on the screen, then the mouse parked again.
 std::string Drag(int x1, int y1, int x2, int y2, const std::string& button = "left");
 
+// The lines Save writes for an object, its texts before them, its rectangle in canvas
+// coordinates.
+std::string ObjectLines(const std::string& type, int x1, int y1, int x2, int y2, long id,
+                        const std::string& texts = "");
 // DOS text: every "\n" as "\r\n".
 std::string Dos(const std::string& text);
 e2e::Image Shot(const e2e::Run& run, const std::string& name);

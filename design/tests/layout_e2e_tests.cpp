@@ -15,15 +15,8 @@ namespace fs = std::filesystem;
 const std::string kEnd = "key F12\n";
 const Rect kInside = {1, 21, 319, 259};
 
-// The object lines Save writes for one object without texts.
-std::string Object(int code, const char* type, int x1, int y1, int x2, int y2, long id) {
-  char line[200];
-  std::snprintf(line, sizeof line, ":%5d %s\n@OFFX+%d, OFFY+%d, OFFX+%d, OFFY+%d\n#%ld\n~\n", code,
-                type, x1, y1, x2, y2, id);
-  return line;
-}
 std::string AButton(int x1, int y1, int x2, int y2, long id) {
-  return Object(200, "Button", x1, y1, x2, y2, id);
+  return ObjectLines("Button", x1, y1, x2, y2, id);
 }
 
 // Loads IN.LAY, written from `text`, and saves the result as OUT.LAY.
@@ -45,9 +38,9 @@ TEST(DesignLayout, WhatIsDrawnIsSavedExactlyAndLoadsBackToTheSameScreenAndFile) 
   const auto drawn = RunDesign(dir, drawing + "shot drawn.png\n" + SaveAs("HAND.LAY") + kEnd);
   ASSERT_EQ(drawn.exit_code, 0) << drawn.out << drawn.err;
   const std::string expected = Dos(
-      "$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300) + AButton(72, 12, 112, 52, 301) +
-      Object(201, "ChkBox", 132, 12, 172, 52, 302) + Object(202, "StrBox", 192, 12, 312, 32, 303) +
-      Object(101, "ScrObj", 21, 81, 63, 143, 304));
+      "$300\n" + ObjectLines("ScrObj", 12, 12, 52, 52, 300) + AButton(72, 12, 112, 52, 301) +
+      ObjectLines("ChkBox", 132, 12, 172, 52, 302) + ObjectLines("StrBox", 192, 12, 312, 32, 303) +
+      ObjectLines("ScrObj", 21, 81, 63, 143, 304));
   EXPECT_EQ(dir.get("hand.lay"), expected);
 
   const DesignDir fresh;
@@ -72,9 +65,9 @@ TEST(DesignLayout, EveryTextComesBackUnchanged) {
       Dos("$300\n"
           ".iID_OK\n.hOkHandler\n.n The \"OK\" button: 100% sure; ~#@$!\n!1x\n!2" +
           longest + "\n" + AButton(12, 12, 52, 52, 300) + ".nplain\n" +
-          Object(101, "ScrObj", 60, 8, 100, 40, 301) + "!1  leading and trailing blanks  \n" +
-          Object(201, "ChkBox", 132, 12, 172, 52, 302) + ".iID_NAME\n!2.n not a name line\n" +
-          Object(202, "StrBox", 192, 12, 312, 32, 303));
+          ObjectLines("ScrObj", 60, 8, 100, 40, 301) + "!1  leading and trailing blanks  \n" +
+          ObjectLines("ChkBox", 132, 12, 172, 52, 302) + ".iID_NAME\n!2.n not a name line\n" +
+          ObjectLines("StrBox", 192, 12, 312, 32, 303));
   const DesignDir dir;
   const auto run = LoadAndSave(dir, file);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
@@ -126,11 +119,11 @@ TEST(DesignLayout, HandWrittenAndHostileFilesGiveTheirMessagesAndCorruptNothing)
        Dos("$300\n" + AButton(12, 12, 52, 52, 300))},
       {"loaded beside what is on the canvas", Dos(AButton(60, 60, 100, 100, 300)),
        "Error in CreateObject, bug!.\n", "",
-       Dos("$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300)),
+       Dos("$300\n" + ObjectLines("ScrObj", 12, 12, 52, 52, 300)),
        Click(kType) + Drag(10, 30, 50, 70)},
       {"loaded beside what is on the canvas, into the first free slot",
        Dos(AButton(60, 60, 100, 100, 299)), "", "",
-       Dos("$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300) + AButton(60, 60, 100, 100, 301)),
+       Dos("$300\n" + ObjectLines("ScrObj", 12, 12, 52, 52, 300) + AButton(60, 60, 100, 100, 301)),
        Click(kType) + Drag(10, 30, 50, 70)},
   };
   for (const Case& c : cases) {
@@ -178,7 +171,7 @@ TEST(DesignLayout, SaveReplacesTheOldFileOnlyWhenItCanAndNeverLosesIt) {
                                       SaveAs("LOCKED.LAY", 7) + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "path: ||\nopen file failed.\n");
-  EXPECT_EQ(dir.get("old.lay"), Dos("$300\n" + Object(101, "ScrObj", 12, 12, 52, 52, 300)));
+  EXPECT_EQ(dir.get("old.lay"), Dos("$300\n" + ObjectLines("ScrObj", 12, 12, 52, 52, 300)));
   EXPECT_EQ(dir.get("locked.lay"), "a read-only layout\r\n");
   EXPECT_EQ(dir.tree(),
             (Names{"EGAVGA.BGI", "locked.lay", "old.lay", "pc_script.txt", "pc_trace.txt"}))

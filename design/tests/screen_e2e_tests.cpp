@@ -17,16 +17,9 @@ std::string Saved(const e2e::Run& run) {
   return pc::testing::ReadHostFile(run.dir + "/out.lay");
 }
 
+// An object's lines, its rectangle in screen coordinates.
 std::string Object(const std::string& type, int x1, int y1, int x2, int y2, int id) {
-  static const std::vector<std::pair<std::string, int>> codes = {
-      {"ScrObj", 101}, {"Button", 200}, {"ChkBox", 201}, {"StrBox", 202}};
-  int code = 0;
-  for (const auto& [name, c] : codes)
-    if (name == type) code = c;
-  char line[160];
-  std::snprintf(line, sizeof line, ":%5d %s\n@OFFX+%d, OFFY+%d, OFFX+%d, OFFY+%d\n#%d\n~\n", code,
-                type.c_str(), x1, y1 - 20, x2, y2 - 20, id);
-  return line;
+  return ObjectLines(type, x1, y1 - 20, x2, y2 - 20, id);
 }
 
 bool ButtonLooksRaised(const e2e::Image& s, const Rect& r) {

@@ -12,6 +12,11 @@
 // - headless, as fast as the program takes them: the processing time per event over that of a
 //   run without the stroke, and the pixels painted.
 //
+// Drawing, in the window: the time from a mouse move to the frame that shows it, for 40 moves
+// 50 ms apart, during a rubber-band line drag in the left grid and during a choice in the
+// colour selector (goal: within one frame at 60 Hz, 16.7 ms); and the processor time while the
+// left button is held in a view box's edge zone and the sprite shifts once a tick.
+//
 // File dialog: a click on Load in a directory of 20 files and in one of 10,000 (the list holds
 // 512 of them): headless, the processing time over a run without the click; in the window, the
 // time from the release of the button to the frame that shows the whole dialog.
@@ -308,6 +313,121 @@ void IdleAndWindowStroke(const std::string& program) {
   std::filesystem::remove_all(dir, ec);
 }
 
+void Click(const KelvaneWindow& win, int sx, int sy, unsigned button = 1) {
+  win.warp(sx, sy);
+  std::this_thread::sleep_for(100ms);
+  win.fake.button(win.dpy, button, True, CurrentTime);
+  XFlush(win.dpy);
+  std::this_thread::sleep_for(100ms);
+  win.fake.button(win.dpy, button, False, CurrentTime);
+  XFlush(win.dpy);
+  std::this_thread::sleep_for(200ms);
+}
+
+// Presses at the first point, moves through the others 50 ms apart and releases; prints the
+// median and the largest time from a move's arrival to the next picture shown.
+void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* what,
+                 const std::vector<std::pair<int, int>>& points) {
+  win.warp(points[0].first, points[0].second);
+  std::this_thread::sleep_for(200ms);
+  win.fake.button(win.dpy, 1, True, CurrentTime);
+  XFlush(win.dpy);
+  std::this_thread::sleep_for(200ms);
+  std::vector<uint64_t> sent;
+  for (size_t i = 1; i < points.size(); ++i) {
+    sent.push_back(now_us());
+    win.warp(points[i].first, points[i].second);
+    std::this_thread::sleep_for(50ms);
+  }
+  win.fake.button(win.dpy, 1, False, CurrentTime);
+  XFlush(win.dpy);
+  std::this_thread::sleep_for(300ms);
+  const auto [events, presents] = e2e::read_latency_log(log);
+  std::vector<double> ms;
+  for (uint64_t t : sent) {
+    const auto got = std::lower_bound(events.begin(), events.end(), t);
+    if (got == events.end()) continue;
+    const auto shown = std::lower_bound(presents.begin(), presents.end(), *got);
+    if (shown != presents.end() && *shown - *got < 50000)
+      ms.push_back(static_cast<double>(*shown - *got) / 1000.0);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf(
+      "window %s: %zu of %zu moves shown, move to frame median %.1f ms, worst %.1f ms  "
+      "goal <= 16.7 ms\n",
+      what, ms.size(), sent.size(), ms.empty() ? -1.0 : ms[ms.size() / 2],
+      ms.empty() ? -1.0 : ms.back());
+}
+
+void WindowDrawing(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return;
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  e2e::XClient x(display);
+  Display* dpy = XOpenDisplay(display);
+  FakeButtons fake;
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !dpy || !fake.button) {
+    std::printf("window drawing: no window or no X test extension (see %s)\n", dir.c_str());
+    if (dpy) XCloseDisplay(dpy);
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const KelvaneWindow win{
+      x, dpy, fake, window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2, display, dir};
+  std::this_thread::sleep_for(1500ms);
+
+  // A line from cell (2, 2) to cells around the grid, one cell a move.
+  Click(win, 109, 213);
+  std::vector<std::pair<int, int>> line = {{2 + 4 * 2 + 2, 74 + 4 * 2 + 2}};
+  for (int i = 0; i < 40; ++i)
+    line.push_back({2 + 4 * (3 + (i * 7) % 28) + 2, 74 + 4 * (3 + i % 28) + 2});
+  MoveToFrame(win, log, "rubber-band line", line);
+
+  // A choice over the selector's cells, one cell a move.
+  std::vector<std::pair<int, int>> cells;
+  for (int i = 0; i <= 40; ++i)
+    cells.push_back({270 + 3 * (i % 16) + 1, 95 + 4 * (i / 16 + 3) + 1});
+  MoveToFrame(win, log, "colour choice", cells);
+
+  // The held shift: a sprite in slot 0 (one pencil pixel), then the left button held in its
+  // left edge zone for 3 s.
+  Click(win, 89, 213);
+  Click(win, 4, 76);
+  win.warp(2, 33);
+  std::this_thread::sleep_for(300ms);
+  fake.button(dpy, 1, True, CurrentTime);
+  XFlush(dpy);
+  std::this_thread::sleep_for(200ms);
+  const double cpu0 = cpu_seconds(child.pid());
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(3s);
+  const double cpu1 = cpu_seconds(child.pid());
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  fake.button(dpy, 1, False, CurrentTime);
+  XFlush(dpy);
+  std::printf("window held shift (one step a tick): %.2f%% of one core (%.1f ms in %.1f s)\n",
+              (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+  win.warp(319, 236);
+  std::this_thread::sleep_for(300ms);
+  if (std::getenv("KBENCH_KEEP")) e2e::capture_window(display, "kelvane", dir + "/drawing.xwd");
+  child.stop();
+  XCloseDisplay(dpy);
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 void HeadlessStroke(const std::string& program) {
   std::ostringstream stroke;
   int sx = 0, sy = 0, col = 0, row = 0;
@@ -349,6 +469,7 @@ int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : KELVANE;
   HeadlessStroke(program);
   IdleAndWindowStroke(program);
+  WindowDrawing(program);
   FileDialogs(program);
   return 0;
 }

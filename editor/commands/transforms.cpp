@@ -20,6 +20,9 @@ int16_t UNDOSPRITE(Message* msg) {
 
 namespace {
 
+// The slot a left or right click works on, or null for any other message.
+ViewBox* ClickedSlot(Message* msg);
+
 // The resize under way: the grid whose view box it changes, that box's size fields, and the
 // size the dialog proposes (copies, so that a cancel changes nothing).
 struct Resize {
@@ -60,12 +63,44 @@ int16_t RESIZESPRITE(Message* msg) {
   return 0;
 }
 
+namespace {
+
+ViewBox* ClickedSlot(Message* msg) {
+  if (BUTTONFEEDBACK(msg, kAnyButton) != kClickDone) return nullptr;
+  const int side = SIDEOFCLICK(msg);
+  if (side < 0) return nullptr;
+  return ViewSlot[side == 0 ? LeftSlot : RightSlot];
+}
+
+}  // namespace
+
 int16_t CLEARSPRITE(Message* msg) {
-  BUTTONFEEDBACK(msg, kAnyButton);
+  ViewBox* box = ClickedSlot(msg);
+  if (!box || box->buffer[0] == 0) return 0;  // an empty slot keeps its undo snapshot
+  if (box->grid) box->grid->CTakeUndo();
+  box->buffer[0] = 0;
+  box->CRefresh();
   return 0;
 }
 
 int16_t ROTATEFLIP(Message* msg) {
-  BUTTONFEEDBACK(msg, kAnyButton);
+  ViewBox* box = ClickedSlot(msg);
+  if (!box) return 0;
+  switch (msg->ToObj->ObjID) {
+    case kRotateLeftId:
+      box->CRotateLeft();
+      break;
+    case kRotateRightId:
+      box->CRotateRight();
+      break;
+    case kFlipHId:
+      box->CFlipH();
+      break;
+    case kFlipVId:
+      box->CFlipV();
+      break;
+    default:
+      break;
+  }
   return 0;
 }

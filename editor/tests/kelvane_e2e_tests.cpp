@@ -470,7 +470,10 @@ TEST(KelvaneShell, TheShellStartsInTheStartDirectoryAndTheSpritesComeBack) {
   EXPECT_GT(CountColor(before, kViews[0], kLeftColor), 40) << "something was painted";
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(SameRegion(before, after, kViews[i])) << "slot " << i;
   for (int g = 0; g < 2; ++g) EXPECT_TRUE(SameRegion(before, after, kGrids[g])) << "grid " << g;
-  EXPECT_TRUE(SameRegion(before, after, {0, 0, 319, 224})) << "the whole screen is back";
+  // All but the colour selector, whose mark takes a dark or a light frame by the palette.
+  EXPECT_TRUE(SameRegion(before, after, {0, 0, 268, 224})) << "the whole screen is back";
+  EXPECT_TRUE(SameRegion(before, after, {269, 0, 319, 93}));
+  EXPECT_TRUE(SameRegion(before, after, {269, 160, 319, 224}));
 
   EXPECT_EQ(before.rgb[3 * 21 + 1], 0) << "no palette before: the start directory has none";
   EXPECT_EQ(after.rgb[3 * 21 + 1], 255) << "after the shell the program directory is current";

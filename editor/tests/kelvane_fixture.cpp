@@ -162,6 +162,10 @@ std::string ChooseRow(int k) {
   return Click("left", FileRow(k)) + Click("left", kFileOk) + e2e::Script().key("y").str();
 }
 
+std::string LoadRow(const char* button, int row) {
+  return Click(button, kLoad) + ChooseRow(row) + Park();
+}
+
 std::vector<uint8_t> PatternPbm(int columns, int rows, int base) {
   std::vector<uint8_t> pixels(static_cast<size_t>(4 * columns * rows));
   for (int y = 0; y < rows; ++y)

@@ -80,6 +80,9 @@ inline std::string Park() {
 // and row k's entry chosen with OK and yes.
 std::string ReplaceBoxText(const std::string& text);
 std::string ChooseRow(int k);
+// Load with `button` the entry of row `row` of the file dialog's list (in a directory of its
+// own, ..\ and .\ come first: its first file is row 2).
+std::string LoadRow(const char* button, int row);
 // A test sprite of `columns` x 4 pixels wide and `rows` high, no pixel 0: pixel (x, y) is
 // `base` + (x + 3y) mod 90.
 std::vector<uint8_t> PatternPbm(int columns, int rows, int base = 100);

@@ -299,7 +299,7 @@ TEST(KelvaneLibrary, RecordsThePanelCannotShowAreSaidAndNothingIsDrawnOutOfPlace
     EXPECT_TRUE(SameRegion(before, after, {0, 0, 266, kStatusLine.y1 - 1}));
     for (const char* f : {"f0.png", "f1.png", "f2.png"}) {
       const auto frame = Shot(run, f);
-      EXPECT_EQ(CountColor(frame, {0, 0, 319, 239}, 60), 0) << f << ": the wide one is not played";
+      EXPECT_EQ(CountColor(frame, kViews[1], 60), 0) << f << ": the wide one is not played";
       EXPECT_TRUE(SameRegion(before, frame, kViews[0])) << f;
       EXPECT_TRUE(SameRegion(before, frame, kViews[2])) << f;
     }

@@ -28,11 +28,6 @@ std::string SaveAs(const char* button, const std::string& name, const std::strin
          in_area + Click("left", kAreaOk) + Park();
 }
 
-// Load with `button` the entry of row `row` of the list.
-std::string LoadRow(const char* button, int row) {
-  return Click(button, kLoad) + ChooseRow(row) + Park();
-}
-
 // The files of a directory, but the script, trace and shots of a run there.
 std::vector<std::string> Files(const std::string& dir) {
   std::vector<std::string> names;

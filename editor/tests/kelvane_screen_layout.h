@@ -39,6 +39,24 @@ constexpr int kHelpX = 271, kHelpY = 231;
 
 // Button middles.
 constexpr Point kLoad = {9, 213}, kSave = {29, 213}, kResize = {309, 213}, kUndo = {69, 213};
+constexpr Point kPencil = {89, 213}, kLine = {109, 213}, kCircle = {129, 213},
+                kRectangle = {149, 213}, kClear = {169, 213}, kFill = {189, 213},
+                kRotateLeft = {209, 213}, kRotateRight = {229, 213}, kFlipH = {249, 213},
+                kFlipV = {269, 213}, kPick = {278, 193}, kSwapColors = {308, 193},
+                kPaletteMiddle = {293, 171}, kQuit = {304, 231};
+
+// The colour selector's cells (3 x 4 pixels from (270, 95)): the top-left pixel of colour n's
+// cell, and a point inside it.
+constexpr Point SelectorCell(int n) {
+  return {270 + 3 * (n % 16), 95 + 4 * (n / 16)};
+}
+constexpr Point InSelectorCell(int n) {
+  return {SelectorCell(n).x + 1, SelectorCell(n).y + 1};
+}
+// The palette button's swatches: the left and right colour's, 16 x 5 inside their frames, with
+// the number above each.
+constexpr Rect kLeftSwatch = {273, 173, 288, 177}, kRightSwatch = {296, 173, 311, 177};
+constexpr Rect kLeftNumber = {272, 163, 289, 170}, kRightNumber = {295, 163, 312, 170};
 
 // The library panel's buttons, and the middle of thumbnail k (numbered down the columns).
 constexpr Point kLibInsert = {279, 6}, kLibDelete = {307, 6}, kLibGet = {273, 20},

@@ -42,6 +42,11 @@ class EditGrid : public Button {
   void CToolCursor();
   int CToolDispatch(Message* msg);
   int CPencil(Message* msg);
+  int CShapeTool(Message* msg);  // line, circle and rectangle
+  int CFillTool(Message* msg);
+  int CSwapColorTool(Message* msg);
+  // The end of a shape gesture on the release: 1 when a filled shape has ended it, else 0.
+  int CFinishShape(int ax, int ay);
 
  private:
   bool CMagnify();

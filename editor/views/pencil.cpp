@@ -1,4 +1,4 @@
-// The drawing tools a grid passes its mouse messages to; the pencil so far.
+// The drawing tools a grid passes its mouse messages to, and the pencil.
 #include "editor/state/state.h"
 #include "editor/views/editgrid.h"
 #include "toolkit/object.h"
@@ -7,6 +7,14 @@ int EditGrid::CToolDispatch(Message* msg) {
   switch (CurrentTool) {
     case kPencilId:
       return CPencil(msg);
+    case kLineId:
+    case kCircleId:
+    case kRectangleId:
+      return CShapeTool(msg);
+    case kFillId:
+      return CFillTool(msg);
+    case kSwapColorsId:
+      return CSwapColorTool(msg);
     default:
       return 0;
   }

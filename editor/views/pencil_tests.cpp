@@ -1,9 +1,11 @@
-// The pencil through the view manager: press, moves and release paint the view box and the
-// cells and end in the slot's buffer; the locks; what a refused button leaves.
+// The pencil and the shapes through the view manager: press, moves and release paint the view
+// box and the cells and end in the slot's buffer; the locks; what a refused button leaves; no
+// shape paints outside the bound sprite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "editor/views/shapes.h"
 #include "editor/views/views_test_support.h"
 
 namespace {
@@ -198,8 +200,46 @@ TEST_F(Pencil, PlottingOutsideTheSpritePaintsNothing) {
   EXPECT_EQ(CellColour(grid0, 15, 3), kLeftColour);
 }
 
-TEST_F(Pencil, OtherToolsAreNotYetDispatched) {
-  CurrentTool = 338;
+TEST_F(Pencil, ALineBegunLockedStartsWhereItWasPressedInItsOwnSprite) {
+  // Given the row lock on and a row left behind by a gesture on another, taller sprite,
+  Load(0, Sprite{16, 4, std::vector<BYTE>(64, 0)});
+  grid0.lockY = 1;
+  grid0.pixY = static_cast<int16_t>(box303.y0 + 31);
+  grid0.cellY = static_cast<int16_t>(grid0.gy + 31 * grid0.cell);
+  CurrentTool = kLineId;
+  // when a line is dragged from (1, 2) towards (6, 3),
+  To(grid0, 1, 2);
+  Press(kLeft);
+  To(grid0, 4, 3);
+  To(grid0, 6, 3);
+  Release(kLeft);
+  // then it runs along row 2 of this sprite, and nothing lies outside it.
+  Pixels row2;
+  for (int x = 1; x <= 6; ++x) row2.push_back({x, 2});
+  EXPECT_EQ(Painted(box303), row2);
+  EXPECT_EQ(Pixel(box303.x0 + 1, box303.y0 + 31), 0);
+  EXPECT_EQ(grid0.capturing, 0);
+}
+
+TEST_F(Pencil, ShapesReachingPastTheSpritePaintOnlyInsideIt) {
+  Load(0, Sprite{16, 4, std::vector<BYTE>(64, 0)});
+  grid0.colour = kLeftColour;
+  const int x0 = box303.x0, y0 = box303.y0;
+  gShapeDrawer.CRectangle(x0 - 3, y0 - 2, x0 + 20, y0 + 6, &grid0);
+  gShapeDrawer.CLine(x0 - 5, y0 + 1, x0 + 30, y0 + 1, &grid0);
+  gShapeDrawer.CCircle(x0 + 15, y0 + 3, 6, &box303, &grid0);
+  gShapeDrawer.CDisc(x0, y0, 40, &box303, &grid0);
+  Deliver(vm);
+  EXPECT_EQ(Painted(box303).size(), 64u) << "the disc covers the whole sprite";
+  for (int x = 17; x < 40; ++x) EXPECT_EQ(Pixel(x0 + x, y0 + 1), 0) << "right of it, " << x;
+  for (int y = 5; y < 12; ++y) EXPECT_EQ(Pixel(x0 + 3, y0 + y), 0) << "under it, " << y;
+  EXPECT_EQ(Pixel(x0 + 16, y0 + 1), kFrame) << "the frame stays";
+  EXPECT_EQ(Pixel(x0 - 1, y0 + 1), kFrame) << "the frame's left side stays";
+  EXPECT_EQ(CellColour(grid0, 15, 3), kLeftColour);
+}
+
+TEST_F(Pencil, AnIdThatIsNoToolPaintsNothing) {
+  CurrentTool = kUndoId;
   To(grid0, 3, 5);
   Press(kLeft);
   Release(kLeft);

@@ -137,10 +137,6 @@ int ViewBox::CEdgeZone() {
   return zone;
 }
 
-void ViewBox::CShift(BYTE /*button*/, int /*direction*/) {
-  // Shifting comes with the transforms.
-}
-
 int16_t VIEWBOXHANDLER(Message* msg) {
   auto* box = static_cast<ViewBox*>(msg->ToObj);
   switch (msg->actId) {

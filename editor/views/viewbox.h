@@ -32,11 +32,20 @@ class ViewBox : public ScrObj {
   void CSelect(BYTE button);
   void CBindGrid(EditGrid* g);
   int CEdgeZone();
+  // One pixel with wrap-around, direction 1 left, 2 right, 3 up, 4 down: a held left button
+  // steps once a tick, a completed right click once; one undo takes a whole gesture back.
   void CShift(BYTE button, int direction);
+  // Flips and quarter turns of the buffer; they take no undo snapshot. A turn keeps the size
+  // and turns the largest square, left-hand (left turn: the right-hand one) or top one.
+  void CFlipH();
+  void CFlipV();
+  void CRotateLeft();
+  void CRotateRight();
 };
 
-extern int16_t EdgeDir;      // edge zone of the box under the mouse: 0 none, 1..4 l r t b
-extern int16_t EdgeRecheck;  // recompute EdgeDir at the next message
+extern int16_t EdgeDir;         // edge zone of the box under the mouse: 0 none, 1..4 l r t b
+extern int16_t EdgeRecheck;     // recompute EdgeDir at the next message
+extern int16_t ShiftSnapTaken;  // the shift gesture under way has taken its undo snapshot
 
 // The cursor shape of an edge zone: the outward arrows for 1..4, the arrow cursor for 0.
 const BYTE* EdgeCursorShape(int zone);

@@ -1,0 +1,155 @@
+// design under random input: clicks, drags and keys over the bar, the dialogs and the canvas,
+// with every object operation armed in turn, from fixed seeds. A run must end with its script:
+// no crash, no hang, and (in the sanitizers' build) no report.
+//
+// A failure names its seed; DESIGN_RANDOM_SEED=N reruns it, E2E_KEEP=1 keeps the script and
+// what the run left in its directory. DESIGN_RANDOM_STEPS sets the length of each run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/tests/design_fixture.h"
+
+namespace design_test {
+namespace {
+
+// Where the dialogs put their controls, whether or not a dialog is open.
+const Rect kFileOk = {220, 255, 280, 266}, kFileCancel = {320, 255, 380, 266};
+const char* const kKeys[] = {"a",   "Z",   "7",    ".",     "-",    "Space", "Backspace", "Enter",
+                             "Esc", "Del", "Left", "Right", "Home", "End",   "Ins",       "Tab"};
+const char* const kButtons[] = {"left", "left", "left", "right", "middle"};
+const char* const kNames[] = {"A.LAY", "B.LAY", "C.LAY"};
+
+// Steps as the headless host counts them, one script line each: clicks, short drags, presses
+// held over the canvas, keys, moves, waits, and now and then a whole gesture (choosing and
+// arming an operation, saving or loading a layout), whose lines count too.
+class Monkey {
+ public:
+  explicit Monkey(uint32_t seed) : rng_(seed) {}
+
+  std::string Script(int steps) {
+    std::string script;
+    int lines = 0, operation = 0;
+    while (lines < steps) {
+      // Every operation armed in turn, Paste and Cancel among them.
+      const std::string step = lines % 40 == 0
+                                   ? Operate(static_cast<Operation>(operation++ % kNoOperation + 1))
+                                   : Step();
+      script += step;
+      for (char c : step) lines += c == '\n';
+    }
+    return script;
+  }
+
+ private:
+  int Below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
+  int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
+  template <typename T, size_t N>
+  const T& Pick(const T (&items)[N]) {
+    return items[Below(static_cast<int>(N))];
+  }
+  int Near(int v, int lo, int hi) { return std::clamp(v + Between(-16, 16), lo, hi); }
+
+  // A point of the canvas, now and then a little beyond its edges.
+  int CanvasX() { return Between(0, 336); }
+  int CanvasY() { return Between(16, 272); }
+
+  Rect DialogControl() {
+    std::vector<Rect> all = {kFileOk, kFileCancel, kFileNameBox, kInfoOk, kInfoCancel,
+                             kInfoX1, kInfoY1,     kInfoX2,      kInfoY2};
+    for (int k = 1; k <= 5; ++k) all.push_back(Choice(k));
+    for (int k = 1; k <= kNoOperation; ++k) all.push_back(OperChoice(k));
+    for (int i = 0; i < 5; ++i) all.push_back(InfoText(i));
+    return all[static_cast<size_t>(Below(static_cast<int>(all.size())))];
+  }
+
+  Rect BarControl() {
+    // All of the bar but Quit, whose question a stray Enter would answer.
+    const Rect bar[] = {kNewObject, kType, kOperations, kOperation, kTest, kTestMode,
+                        kSave,      kLoad, kSnap,       kSnapBox,   kGrid};
+    return Pick(bar);
+  }
+
+  std::string ClickIn(const Rect& r) {
+    return e2e::Script().click(Pick(kButtons), Between(r.x1, r.x2), Between(r.y1, r.y2));
+  }
+
+  std::string Step() {
+    e2e::Script s;
+    switch (Below(16)) {
+      case 0:  // a press held over the canvas, long enough for its own loop to see it
+      case 1: {
+        const std::string button = Pick(kButtons);
+        return s.move(CanvasX(), CanvasY()).down(button).wait(1).up(button);
+      }
+      case 2: {
+        const int x = CanvasX(), y = CanvasY();
+        return s.drag(Pick(kButtons), x, y, Near(x, 0, 639), Near(y, 0, 479));
+      }
+      case 3:
+      case 4:
+        return s.click("left", CanvasX(), CanvasY());
+      case 5:  // a button goes down or up wherever the mouse is
+        return Below(2) ? s.down(Pick(kButtons)) : s.up(Pick(kButtons));
+      case 6:
+      case 7:
+        return ClickIn(BarControl());
+      case 8:
+      case 9:
+        return ClickIn(DialogControl());
+      case 10:
+      case 11:
+        return s.key(Pick(kKeys));
+      case 12:
+        return Click(kType);
+      case 13:
+        return Below(4) ? s.move(Between(0, 639), Between(0, 479))
+                        : (Below(2) ? SaveAs : LoadFrom)(Pick(kNames), Between(0, 6));
+      case 14:
+        return s.wait(Between(1, 3));
+      default:
+        return s.move(Between(0, 639), Between(0, 479));
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+int FromEnv(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atoi(value) : otherwise;
+}
+
+// One run of the RANDOM_RUNS: the sanitizers' build makes several, each a program of its own
+// from its own seed, since a run must end within the harness's time limit.
+class DesignRandomInput : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesignRandomInput, EndsWithItsScriptAndNoReport) {
+  const auto seed = static_cast<uint32_t>(FromEnv("DESIGN_RANDOM_SEED", 20260117) + GetParam());
+  const int steps = FromEnv("DESIGN_RANDOM_STEPS", RANDOM_STEPS);
+  SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << steps << " steps; rerun with "
+                                    << "DESIGN_RANDOM_SEED=" << seed
+                                    << " E2E_KEEP=1 design_random_tests --gtest_filter='*/0'");
+  const DesignDir dir;
+  // A layout of all four kinds to start from, with texts.
+  dir.put("a.lay", Dos("$300\n" + ObjectLines("ScrObj", 8, 8, 60, 40, 300, ".nplain\n") +
+                       ObjectLines("Button", 80, 8, 140, 40, 301, ".iID_B\n!1c\n") +
+                       ObjectLines("ChkBox", 8, 60, 40, 92, 302) +
+                       ObjectLines("StrBox", 60, 60, 200, 76, 303, ".hH\n!2x\n")));
+  const auto run = RunDesign(dir, LoadFrom("A.LAY") + Monkey(seed).Script(steps));
+  EXPECT_EQ(run.exit_code, 3) << run.err.substr(0, 4000);
+  ASSERT_FALSE(run.trace.empty());
+  EXPECT_EQ(run.trace.back(), "end of script");
+  for (const char* report : {"Sanitizer", "runtime error", "double free", "corrupted"})
+    EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, DesignRandomInput, ::testing::Range(0, RANDOM_RUNS));
+
+}  // namespace
+}  // namespace design_test
