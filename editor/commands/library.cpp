@@ -29,6 +29,7 @@ ScrObj* Thumbs[kThumbnailCount] = {};
 const StaticsReset kReset(StaticsReset::values, [] {
   PanelTop = 0;
   HighlightThumb = nullptr;
+  for (ScrObj*& thumb : Thumbs) thumb = nullptr;
 });
 
 int ThumbCount(const SprList& lib) {

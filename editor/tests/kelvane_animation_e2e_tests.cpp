@@ -77,7 +77,7 @@ TEST(KelvaneAnimation, PlaysTheFramesInOrderOverTheBlankAndGivesTheScreenBack) {
       RunKelvaneIn(p, dir,
                    setup + "shot before.png\n" + Press("left", kAnimate) + "shot first.png\n" +
                        keys.str() + slow + more.str() + Press("left", kAnimate) +
-                       "shot again.png\nkey Esc\n" + Park() + "key F12\n");
+                       "shot again.png\nkey Esc\n" + Park() + "shot esc.png\nkey F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
 
   // Each look shows one whole frame: A or C over the box's 32 x 32, or B alone in its corner
@@ -129,6 +129,9 @@ TEST(KelvaneAnimation, PlaysTheFramesInOrderOverTheBlankAndGivesTheScreenBack) {
   EXPECT_TRUE(SameRegion(before, after, {kStatusLine.x2 + 1, kStatusLine.y1, 319, 239}));
   EXPECT_EQ(after.at(kBoxX + 20, kBoxY + 20), 50);
   EXPECT_EQ(status("after.png"), status("plus1x9.png"));
+  const auto esc = Shot(run, "esc.png");
+  EXPECT_TRUE(SameRegion(before, esc, {0, 0, 319, kStatusLine.y1 - 1})) << "Esc ends it as well";
+  EXPECT_TRUE(SameRegion(before, esc, {kStatusLine.x2 + 1, kStatusLine.y1, 319, 239}));
 }
 
 TEST(KelvaneAnimation, TheDelayIsTheTimeFromOneFrameToTheNext) {
