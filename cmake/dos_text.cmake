@@ -24,6 +24,11 @@ if(EXISTS ${OUT})
   endif()
   if(current STREQUAL text)
     set(replace FALSE)
+  elseif(NOT EXISTS ${SHIPPED})
+    # A run tree laid out before this build kept its record: the file may hold edits.
+    message(WARNING "Keeping ${OUT}, which this build did not lay out and may hold your edits; "
+                    "delete it to get the shipped version (${IN}).")
+    return()
   elseif(NOT current STREQUAL last)
     message(WARNING "Keeping your edited ${OUT}: the shipped version changed (see ${IN}); "
                     "delete the file to get it.")

@@ -10,9 +10,9 @@
 #include "demos/mgrdemo/mgrdemo_layout.h"
 #include "demos/tests/demo_fixture.h"
 #include "platform/host/testing/child.h"
+#include "platform/host/testing/window_image.h"
 #include "platform/host/testing/window_run.h"
 #include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 bool CanRunWindows() {
-  return !e2e::find_in_path("Xvfb").empty() && !e2e::find_in_path("xwd").empty();
+  return !e2e::find_in_path("Xvfb").empty();
 }
 
 // A demos folder with the headless start-up shot of `name` in it, as a.png.
@@ -37,7 +37,7 @@ std::string DirWithShot(const std::string& name) {
 class DemosWindow : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DemosWindow, OpensItsScreenAndClosesLikeF12) {
-  if (!CanRunWindows()) GTEST_SKIP() << "Xvfb or xwd (Debian's x11-apps) is not installed";
+  if (!CanRunWindows()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string name = GetParam();
   const std::string dir = DirWithShot(name);
   // A program in a window starts in the current directory, as the run command starts it.
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, DemosWindow, ::testing::Values("boxdemo", "boxde
 // mgrdemo's spinner turns a step on every pass, so a window shows only some of its steps at
 // its frames: the window must match the headless screen everywhere else.
 TEST(MgrdemoWindow, OpensItsScreenBesideTheSpinnerAndClosesLikeF12) {
-  if (!CanRunWindows()) GTEST_SKIP() << "Xvfb or xwd (Debian's x11-apps) is not installed";
+  if (!CanRunWindows()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string dir = DirWithShot("mgrdemo");
   const auto expected = e2e::read_png(dir + "/a.png");
   e2e::Xvfb xvfb(dir);
@@ -87,7 +87,7 @@ TEST(MgrdemoWindow, OpensItsScreenBesideTheSpinnerAndClosesLikeF12) {
   int mismatches = -1;
   for (auto until = std::chrono::steady_clock::now() + 15s;
        mismatches != 0 && std::chrono::steady_clock::now() < until;) {
-    mismatches = outside_spinner(e2e::capture_window(xvfb.display(), "mgrdemo", dir + "/w.xwd"));
+    mismatches = outside_spinner(x.capture("mgrdemo"));
     if (mismatches != 0) std::this_thread::sleep_for(100ms);
   }
   EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen";

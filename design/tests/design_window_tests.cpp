@@ -1,7 +1,7 @@
 // design as the README's run command starts it: in a folder with the graphics driver, in a real
-// SDL window on a private X server. What the window shows, captured with xwd, is the headless
-// start-up screen scaled by a whole factor (all but the heartbeat, which counts the passes of
-// the loop and so differs from run to run), and closing the window ends design as F12 does.
+// SDL window on a private X server. What the window shows, read back from the X server, is the
+// headless start-up screen scaled by a whole factor (all but the heartbeat, which counts the passes
+// of the loop and so differs from run to run), and closing the window ends design as F12 does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,8 +12,8 @@
 
 #include "design/tests/design_fixture.h"
 #include "platform/host/testing/child.h"
+#include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace design_test {
 namespace {
@@ -40,7 +40,6 @@ int Mismatches(const e2e::RgbImage& shown, const e2e::Image& expected, Rect& whe
 
 TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
   const DesignDir dir;
   // A tick first: the canvas hears that the mouse, at the driver's centre, is over it.
   const auto headless = e2e::run(DESIGN, "wait 1\nshot a.png\n", {.dir = dir.str()});
@@ -63,8 +62,7 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   for (auto until = std::chrono::steady_clock::now() + 15s;
        mismatches != 0 && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(100ms);
-    mismatches = Mismatches(e2e::capture_window(xvfb.display(), "design", dir.str() + "/w.xwd"),
-                            expected, where);
+    mismatches = Mismatches(x.capture("design"), expected, where);
   }
   EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen, in ("
                            << where.x1 << ", " << where.y1 << ")-(" << where.x2 << ", " << where.y2

@@ -7,10 +7,12 @@
 //
 // Pencil stroke: 1000 mouse events (a press and 999 moves, one sprite pixel each, serpentine
 // through the left grid's cells) with the left button held, and every one must be painted:
-// - in the window, at a hand's pace of one event a millisecond: the time from the first event
-//   to the picture that shows the last, and how many of the 1000 pixels the view box shows;
+// - in the window, at a hand's pace of one event a millisecond (and a usual mouse's 8 ms): the
+//   time from the last event sent to the moment the window shows its cell painted (read back
+//   from the X server), presents a second and processor time while the stroke comes in, and
+//   how many of the 1000 pixels the view box shows;
 // - headless, as fast as the program takes them: the processing time per event over that of a
-//   run without the stroke, and the pixels painted.
+//   run without the stroke, and the pixels painted. Goal: at most 20 us an event.
 //
 // Drawing, in the window: the time from a mouse move to the frame that shows it, for 40 moves
 // 50 ms apart, during a rubber-band line drag in the left grid and during a choice in the
@@ -27,9 +29,7 @@
 // animation of three sprites at 25 ms and 100 ms (H and E): each frame's picture against the time
 // it was due, counted from the first one, the time from one picture to the next, and the
 // processor time while it plays (goal: at most 2% of one core).
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,8 +46,9 @@
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/latency_log.h"
+#include "platform/host/testing/process_stats.h"
+#include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace {
 
@@ -56,24 +57,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEvents = 1000;
 
-uint64_t now_us() {
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
-          .count());
-}
-
-// Processor time of all the process's threads, in seconds.
-double cpu_seconds(pid_t pid) {
-  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-  std::error_code ec;
-  double total = 0;
-  for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
-    std::ifstream in(task.path() / "schedstat");
-    unsigned long long ns = 0;
-    if (in >> ns) total += static_cast<double>(ns) / 1e9;
-  }
-  return total;
-}
+using e2e::cpu_seconds;
+using e2e::steady_now_us;
 
 // Event i of the stroke: the middle of a cell of a grid (32 x 32 cells of 4 pixels from
 // (2, 74) or (137, 74)), row by row, every other row right to left.
@@ -84,24 +69,12 @@ void StrokePoint(int grid, int i, int& x, int& y, int& col, int& row) {
   y = 74 + 4 * row + 2;
 }
 
-// The mouse buttons of the X test extension, found at run time: the suite's build needs no
-// development files of it.
-struct FakeButtons {
-  using Fn = int (*)(Display*, unsigned, int, unsigned long);
-  void* lib = dlopen("libXtst.so.6", RTLD_NOW);
-  Fn button = lib ? reinterpret_cast<Fn>(dlsym(lib, "XTestFakeButtonEvent")) : nullptr;
-  ~FakeButtons() {
-    if (lib) dlclose(lib);
-  }
-};
-
 struct KelvaneWindow {
   e2e::XClient& x;
-  Display* dpy;
-  FakeButtons& fake;
   unsigned long id;
   int scale, ox, oy;
-  std::string display, dir;
+  pid_t pid;
+  std::string dir;  // where KBENCH_KEEP leaves what the window showed
   void warp(int sx, int sy) const {
     x.warp(id, ox + sx * scale + scale / 2, oy + sy * scale + scale / 2);
   }
@@ -109,14 +82,24 @@ struct KelvaneWindow {
 
 void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds pace,
                   const std::string& log) {
-  const auto before = e2e::capture_window(win.display, "kelvane", win.dir + "/before.xwd");
+  const auto before = win.x.capture(win.id);
   int sx = 0, sy = 0, col = 0, row = 0;
+  // The last event's pixel in the view box (away from the mouse cursor on the grid), as the
+  // window shows it: the box shows a cell in the same pass that paints it.
+  const int box_x = grid == 0 ? 1 : 67;
+  StrokePoint(grid, kEvents - 1, sx, sy, col, row);
+  const auto last_cell = [&] {
+    return win.x.capture(win.id, win.ox + (box_x + col) * win.scale, win.oy + (1 + row) * win.scale,
+                         win.scale, win.scale);
+  };
+  const auto cell_before = last_cell();
+
   StrokePoint(grid, 0, sx, sy, col, row);
   win.warp(sx, sy);
   std::this_thread::sleep_for(100ms);
-  const uint64_t first = now_us();
-  win.fake.button(win.dpy, 1, True, CurrentTime);
-  XFlush(win.dpy);
+  const double cpu0 = cpu_seconds(win.pid);
+  const uint64_t first = steady_now_us();
+  win.x.button(1, true);
   auto next = Clock::now();
   for (int i = 1; i < kEvents; ++i) {
     next += pace;
@@ -124,17 +107,26 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
     StrokePoint(grid, i, sx, sy, col, row);
     win.warp(sx, sy);
   }
-  const uint64_t last = now_us();
+  const uint64_t last = steady_now_us();
+  // The frame that shows the last cell painted, as the X server has it.
+  uint64_t shown_at = 0;
+  while (steady_now_us() - last < 1000000) {
+    if (last_cell().rgb != cell_before.rgb) {
+      shown_at = steady_now_us();
+      break;
+    }
+    std::this_thread::sleep_for(200us);
+  }
+  const double cpu1 = cpu_seconds(win.pid);
+  const uint64_t end = shown_at ? shown_at : steady_now_us();
   std::this_thread::sleep_for(300ms);
-  win.fake.button(win.dpy, 1, False, CurrentTime);
-  XFlush(win.dpy);
+  win.x.button(1, false);
   win.warp(319, 236);
   std::this_thread::sleep_for(500ms);
-  const auto after = e2e::capture_window(win.display, "kelvane", win.dir + "/after.xwd");
+  const auto after = win.x.capture(win.id);
 
   // The stroke's pixels in the view box of the grid's slot: sprite pixel (c, r) at screen
   // (x1 + 1 + c, 1 + r).
-  const int box_x = grid == 0 ? 1 : 67;
   int painted = 0;
   if (before.width > 0 && after.width == before.width) {
     for (int i = 0; i < kEvents; ++i) {
@@ -145,17 +137,18 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
     }
   }
   const auto [events, presents] = e2e::read_latency_log(log);
-  const auto received = std::count_if(events.begin(), events.end(),
-                                      [&](uint64_t t) { return t >= first && t <= last + 100000; });
-  auto last_event = std::upper_bound(events.begin(), events.end(), last + 100000);
-  const uint64_t last_received = last_event != events.begin() ? *(last_event - 1) : last;
-  const auto shown = std::lower_bound(presents.begin(), presents.end(), last_received);
+  const auto within = [&](const std::vector<uint64_t>& v) {
+    return std::count_if(v.begin(), v.end(), [&](uint64_t t) { return t >= first && t < end; });
+  };
+  const double seconds = static_cast<double>(end - first) / 1e6;
   std::printf(
-      "window stroke, 1000 events, one every %.0f ms: sent in %.1f ms, the last one shown %.1f ms "
-      "after it was sent; the window received %zd moves; %d of %d pixels painted\n",
+      "window stroke, 1000 events, one every %.0f ms: sent in %.1f ms, the last cell shown "
+      "%.1f ms after it was sent; %.1f presents a second, %.1f%% of one core while it came in; "
+      "the window received %zd moves; %d of %d pixels painted\n",
       static_cast<double>(pace.count()) / 1000.0, static_cast<double>(last - first) / 1000.0,
-      shown != presents.end() ? static_cast<double>(*shown - last) / 1000.0 : -1.0,
-      static_cast<ssize_t>(received), painted, kEvents);
+      shown_at ? static_cast<double>(shown_at - last) / 1000.0 : -1.0,
+      static_cast<double>(within(presents)) / seconds, (cpu1 - cpu0) / seconds * 100.0,
+      static_cast<ssize_t>(within(events)), painted, kEvents);
 }
 
 // A directory of `count` small sprite files, removed with the benchmark's other folders.
@@ -203,31 +196,26 @@ void WindowFileDialog(const std::string& program, const std::string& display, in
                    dir + "/err.txt");
   std::filesystem::current_path(here);
   e2e::XClient x(display);
-  Display* dpy = XOpenDisplay(display.c_str());
-  FakeButtons fake;
   unsigned long window = 0;
   for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
     std::this_thread::sleep_for(50ms);
     window = x.find_window("kelvane");
   }
-  if (!child.started() || !window || !dpy || !fake.button) {
+  if (!child.started() || !window || !x.can_press()) {
     std::printf("window file dialog: no window or no X test extension (see %s)\n", dir.c_str());
-    if (dpy) XCloseDisplay(dpy);
     return;
   }
   int w = 0, h = 0;
   x.size(window, w, h);
   const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{
-      x, dpy, fake, window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2, display, dir};
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
   win.warp(9, 213);
   std::this_thread::sleep_for(1500ms);
-  fake.button(dpy, 1, True, CurrentTime);
-  XFlush(dpy);
+  x.button(1, true);
   std::this_thread::sleep_for(300ms);
-  const uint64_t released = now_us();
-  fake.button(dpy, 1, False, CurrentTime);
-  XFlush(dpy);
+  const uint64_t released = steady_now_us();
+  x.button(1, false);
   std::this_thread::sleep_for(2s);
   const auto [events, presents] = e2e::read_latency_log(log);
   const auto got = std::lower_bound(events.begin(), events.end(), released);
@@ -245,11 +233,10 @@ void WindowFileDialog(const std::string& program, const std::string& display, in
       "way)\n",
       count, last ? static_cast<double>(last - from) / 1000.0 : -1.0, shown);
   // What the window shows, for a look (KBENCH_KEEP=1 keeps it).
-  e2e::capture_window(display, "kelvane", dir + "/dialog.xwd");
+  e2e::save_ppm(dir + "/dialog.ppm", x.capture(window));
   x.key(window, XK_F12);
   std::this_thread::sleep_for(300ms);
   child.stop();
-  XCloseDisplay(dpy);
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
@@ -279,17 +266,18 @@ void IdleAndWindowStroke(const std::string& program) {
   e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
                    dir + "/err.txt");
   e2e::XClient x(display);
-  Display* dpy = XOpenDisplay(display);
-  FakeButtons fake;
   unsigned long window = 0;
   for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
     std::this_thread::sleep_for(50ms);
     window = x.find_window("kelvane");
   }
-  if (!child.started() || !window || !dpy) {
+  if (!child.started() || !window) {
     std::printf("window: kelvane's window did not appear (see %s)\n", dir.c_str());
     return;
   }
+  std::this_thread::sleep_for(500ms);
+  // Looked up again: SDL's GL renderer makes a new window in place of the first one.
+  window = x.find_window("kelvane");
   int w = 0, h = 0;
   x.size(window, w, h);
   const int scale = std::max(1, std::min(w / 320, h / 240));
@@ -305,17 +293,16 @@ void IdleAndWindowStroke(const std::string& program) {
   std::printf("idle in a %dx%d window: %.3f%% of one core (%.1f ms in %.1f s)  goal <= 0.5%%\n", w,
               h, (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
 
-  if (!fake.button) {
+  if (!x.can_press()) {
     std::printf("window stroke: skipped, the X test extension's library is missing\n");
   } else {
     // A hand's fast stroke (1 kHz mouse) in the left grid, a usual USB mouse (125 Hz) in the
     // right one.
-    const KelvaneWindow win{x, dpy, fake, window, scale, ox, oy, display, dir};
+    const KelvaneWindow win{x, window, scale, ox, oy, child.pid(), dir};
     WindowStroke(win, 0, 1000us, log);
     WindowStroke(win, 1, 8000us, log);
   }
   child.stop();
-  XCloseDisplay(dpy);
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
@@ -324,11 +311,9 @@ void IdleAndWindowStroke(const std::string& program) {
 void Click(const KelvaneWindow& win, int sx, int sy, unsigned button = 1) {
   win.warp(sx, sy);
   std::this_thread::sleep_for(100ms);
-  win.fake.button(win.dpy, button, True, CurrentTime);
-  XFlush(win.dpy);
+  win.x.button(button, true);
   std::this_thread::sleep_for(100ms);
-  win.fake.button(win.dpy, button, False, CurrentTime);
-  XFlush(win.dpy);
+  win.x.button(button, false);
   std::this_thread::sleep_for(200ms);
 }
 
@@ -338,17 +323,15 @@ void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* w
                  const std::vector<std::pair<int, int>>& points) {
   win.warp(points[0].first, points[0].second);
   std::this_thread::sleep_for(200ms);
-  win.fake.button(win.dpy, 1, True, CurrentTime);
-  XFlush(win.dpy);
+  win.x.button(1, true);
   std::this_thread::sleep_for(200ms);
   std::vector<uint64_t> sent;
   for (size_t i = 1; i < points.size(); ++i) {
-    sent.push_back(now_us());
+    sent.push_back(steady_now_us());
     win.warp(points[i].first, points[i].second);
     std::this_thread::sleep_for(50ms);
   }
-  win.fake.button(win.dpy, 1, False, CurrentTime);
-  XFlush(win.dpy);
+  win.x.button(1, false);
   std::this_thread::sleep_for(300ms);
   const auto [events, presents] = e2e::read_latency_log(log);
   std::vector<double> ms;
@@ -376,23 +359,20 @@ void WindowDrawing(const std::string& program) {
   e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
                    dir + "/err.txt");
   e2e::XClient x(display);
-  Display* dpy = XOpenDisplay(display);
-  FakeButtons fake;
   unsigned long window = 0;
   for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
     std::this_thread::sleep_for(50ms);
     window = x.find_window("kelvane");
   }
-  if (!child.started() || !window || !dpy || !fake.button) {
+  if (!child.started() || !window || !x.can_press()) {
     std::printf("window drawing: no window or no X test extension (see %s)\n", dir.c_str());
-    if (dpy) XCloseDisplay(dpy);
     return;
   }
   int w = 0, h = 0;
   x.size(window, w, h);
   const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{
-      x, dpy, fake, window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2, display, dir};
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
   std::this_thread::sleep_for(1500ms);
 
   // A line from cell (2, 2) to cells around the grid, one cell a move.
@@ -414,23 +394,20 @@ void WindowDrawing(const std::string& program) {
   Click(win, 4, 76);
   win.warp(2, 33);
   std::this_thread::sleep_for(300ms);
-  fake.button(dpy, 1, True, CurrentTime);
-  XFlush(dpy);
+  x.button(1, true);
   std::this_thread::sleep_for(200ms);
   const double cpu0 = cpu_seconds(child.pid());
   const auto t0 = Clock::now();
   std::this_thread::sleep_for(3s);
   const double cpu1 = cpu_seconds(child.pid());
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-  fake.button(dpy, 1, False, CurrentTime);
-  XFlush(dpy);
+  x.button(1, false);
   std::printf("window held shift (one step a tick): %.2f%% of one core (%.1f ms in %.1f s)\n",
               (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
   win.warp(319, 236);
   std::this_thread::sleep_for(300ms);
-  if (std::getenv("KBENCH_KEEP")) e2e::capture_window(display, "kelvane", dir + "/drawing.xwd");
+  if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(window));
   child.stop();
-  XCloseDisplay(dpy);
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
@@ -592,17 +569,18 @@ Spread SpreadOf(std::vector<double> ms) {
 }
 
 // Plays for `seconds` after `key` set the delay: the pictures shown against their times.
-void AnimationPhase(const KelvaneWindow& win, pid_t pid, const std::string& log, unsigned long key,
+void AnimationPhase(const KelvaneWindow& win, const std::string& log, unsigned long key,
                     int delay_ms) {
+  const pid_t pid = win.pid;
   win.x.key(win.id, key);
   std::this_thread::sleep_for(500ms);
-  const uint64_t from = now_us();
+  const uint64_t from = steady_now_us();
   const double cpu0 = cpu_seconds(pid), own0 = program_cpu_seconds(pid);
   const auto t0 = Clock::now();
   std::this_thread::sleep_for(5s);
   const double cpu1 = cpu_seconds(pid), own1 = program_cpu_seconds(pid);
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-  const uint64_t to = now_us();
+  const uint64_t to = steady_now_us();
   const auto [events, presents] = e2e::read_latency_log(log);
   std::vector<uint64_t> shown;
   for (uint64_t t : presents)
@@ -642,23 +620,20 @@ void WindowLibrary(const std::string& program) {
                    dir + "/err.txt");
   std::filesystem::current_path(here);
   e2e::XClient x(display);
-  Display* dpy = XOpenDisplay(display);
-  FakeButtons fake;
   unsigned long window = 0;
   for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
     std::this_thread::sleep_for(50ms);
     window = x.find_window("kelvane");
   }
-  if (!child.started() || !window || !dpy || !fake.button) {
+  if (!child.started() || !window || !x.can_press()) {
     std::printf("window library: no window or no X test extension (see %s)\n", dir.c_str());
-    if (dpy) XCloseDisplay(dpy);
     return;
   }
   int w = 0, h = 0;
   x.size(window, w, h);
   const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{
-      x, dpy, fake, window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2, display, dir};
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
   std::this_thread::sleep_for(1500ms);
 
   // The 10,000 sprites: L/S, the library's row (after ANIM.SLB), OK, then the yes that loads it.
@@ -666,7 +641,7 @@ void WindowLibrary(const std::string& program) {
   Click(win, 120, 141);
   Click(win, 96, 217);
   std::this_thread::sleep_for(300ms);
-  const uint64_t yes = now_us();
+  const uint64_t yes = steady_now_us();
   x.key(window, XK_y);
   std::this_thread::sleep_for(2s);
   {
@@ -689,15 +664,15 @@ void WindowLibrary(const std::string& program) {
   std::this_thread::sleep_for(500ms);
   Click(win, 49, 213);  // Animate
   std::this_thread::sleep_for(500ms);
-  AnimationPhase(win, child.pid(), log, XK_h, 25);
-  AnimationPhase(win, child.pid(), log, XK_e, 100);
-  if (std::getenv("KBENCH_KEEP")) e2e::capture_window(display, "kelvane", dir + "/anim.xwd");
+  AnimationPhase(win, log, XK_h, 25);
+  AnimationPhase(win, log, XK_e, 100);
+  // What the window shows while it plays, for a look (KBENCH_KEEP=1 keeps it).
+  e2e::save_ppm(dir + "/anim.ppm", x.capture(window));
   x.key(window, XK_Escape);
   std::this_thread::sleep_for(300ms);
   x.key(window, XK_F12);
   std::this_thread::sleep_for(300ms);
   child.stop();
-  XCloseDisplay(dpy);
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -2,7 +2,7 @@
 #include "editor/commands/animation.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "editor/commands/animclock.h"

@@ -174,7 +174,7 @@ void HeadlessHost::expand(const Step& step) {
 }
 
 void HeadlessHost::look(const Step& step) {
-  // Composed here rather than taken from the last present, which may lag a frame behind.
+  // Composed here, the one place that looks at the picture: no present ever composes one.
   Frame frame;
   machine_->vga.compose(frame);
   if (machine_->vga.mode == VideoMode::vga16 && machine_->mouse.cursor_shown()) {

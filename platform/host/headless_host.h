@@ -42,6 +42,8 @@ class HeadlessHost : public Host {
 
   void idle(uint64_t deadline_us) override;
   bool virtual_time() const override { return true; }
+  // Nothing is shown: the picture is composed only when a step looks at it.
+  bool shows_pictures() const override { return false; }
   // A spawned program may take as long as it likes; the watchdog waits for it.
   void child_running(bool running) override;
 

@@ -59,12 +59,14 @@ int main(int argc, char** argv) {
     host = headless;
   } else if (host_name.empty() || host_name == "sdl") {
 #ifdef PC_WITH_SDL
-    std::string error;
-    window = pc::make_sdl_host(name, error).release();
-    if (!window) {
-      std::fprintf(stderr, "%s: cannot open a display: %s\n", name.c_str(), error.c_str());
-      return 1;
+    const char* renderer_env = std::getenv("PC_RENDERER");
+    const auto renderer = pc::renderer_named(renderer_env);
+    if (!renderer) {
+      std::fprintf(stderr, "%s: PC_RENDERER=%s: unknown renderer (software or gl)\n", name.c_str(),
+                   renderer_env);
+      return 2;
     }
+    window = pc::make_sdl_host(name, *renderer).release();
     host = window;
 #else
     std::fprintf(stderr, "%s: this build has no window; run it with PC_HOST=headless\n",

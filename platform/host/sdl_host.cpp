@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -15,7 +16,7 @@
 #include <utility>
 
 #include "platform/host/key_names.h"
-#include "platform/host/shot_png.h"
+#include "platform/host/sdl_screen.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/vga.h"
 
@@ -32,6 +33,8 @@ enum Work : unsigned {
 };
 
 constexpr int kSampleRate = 48000;
+// How long before the next picture can go out the input is read, for the program to act on it.
+constexpr auto kInputLead = std::chrono::milliseconds(4);
 constexpr int16_t kAmplitude = 3000;
 
 uint64_t steady_us() {
@@ -126,10 +129,62 @@ const char* key_name(SDL_Scancode sc, bool num_lock) {
   }
 }
 
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool is_invisible(const char* driver) {
+  return std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
+                     [&](const char* name) { return SDL_strcasecmp(driver, name) == 0; });
+}
+
+bool has_env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// When no driver was asked for, SDL tries them all: the ones that show something, and Wayland
+// only where it could be reached (libwayland would otherwise print an error line of its own).
+void choose_drivers() {
+  if (has_env("SDL_VIDEODRIVER")) return;
+  const bool wayland = has_env("WAYLAND_DISPLAY") || has_env("XDG_RUNTIME_DIR");
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (!name || is_invisible(name) || (!wayland && SDL_strcasecmp(name, "wayland") == 0)) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
+// Why SDL could not open a display, in the user's terms.
+std::string display_missing(const char* sdl_error) {
+  if (!has_env("SDL_VIDEODRIVER") && !has_env("DISPLAY") && !has_env("WAYLAND_DISPLAY"))
+    return "none is set (DISPLAY and WAYLAND_DISPLAY are empty)";
+  return sdl_error;
+}
+
+// A driver that shows nothing counts as a display only when it was asked for by name.
+std::string invisible_driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return "no video driver";
+  if (!is_invisible(driver)) return {};
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  std::string list = asked ? asked : "";
+  for (size_t at = 0; at <= list.size();) {
+    size_t end = list.find(',', at);
+    if (end == std::string::npos) end = list.size();
+    if (SDL_strcasecmp(list.substr(at, end - at).c_str(), driver) == 0) return {};
+    at = end + 1;
+  }
+  return std::string("SDL found only its \"") + driver + "\" driver, which shows nothing";
+}
+
 }  // namespace
 
 struct SdlHost::Impl {
   std::string title;
+  Renderer renderer = Renderer::software;
+  std::atomic<uint64_t> refresh_us{16666};
   std::thread thread;
   std::atomic<Machine*> machine{nullptr};
   Uint32 wake_event = 0;
@@ -141,7 +196,8 @@ struct SdlHost::Impl {
   unsigned work = 0;
   bool window_visible = false;  // the host thread waits in SDL_WaitEvent, else on work_cv
   bool wake_pushed = false;
-  Frame incoming;
+  Frame incoming;              // the latest picture, whole
+  Frame::Rect incoming_dirty;  // what changed in it since the host thread last took it
   int incoming_mode = 3;
   bool incoming_child = false;
   std::atomic<unsigned> freq_hz{0};
@@ -155,14 +211,15 @@ struct SdlHost::Impl {
 
   // Host thread only.
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_w = 0, texture_h = 0;
+  bool window_shown = false;
+  SdlScreen screen;
   Frame shown;
-  std::vector<uint32_t> argb;
   int mode = 3;
+  // The window shows only once it has a picture: never a black or half-drawn start.
   bool graphics = false, child = false, have_picture = false;
   int close_requests = 0;
+  std::optional<std::chrono::steady_clock::time_point> drawn_at;  // a picture went out
+  std::optional<std::chrono::steady_clock::time_point> input_at;  // the last input came
   bool swallow_text = false;
   SDL_AudioDeviceID audio = 0;
   bool audio_failed = false;
@@ -172,13 +229,20 @@ struct SdlHost::Impl {
   unsigned heard_serial = 0, played = 0;  // audio thread
 
   void notify(unsigned what);
-  void run(std::promise<std::string>& started);
+  void run();
+  void no_display(const std::string& why);
+  void end_if_no_display();
+  std::atomic<bool> display_failed{false};
+  std::promise<void> display_opened;  // set when the display opened or failed to
+  std::string display_error;          // under `mutex`
   bool handle(const SDL_Event& e);
   bool do_work(unsigned what);
   void show_or_hide();
   void open_window(int w, int h);
-  void upload();
-  void draw();
+  void take_picture(Frame::Rect& dirty);
+  void fit_picture();
+  void draw(Frame::Rect dirty = {});
+  bool nap();
   void set_speaker();
   void post(const InputEvent& e);
   void post_key(std::string name);
@@ -209,17 +273,55 @@ void SdlHost::Impl::notify(unsigned what) {
   }
 }
 
-void SdlHost::Impl::run(std::promise<std::string>& started) {
+// The display is opened while the program starts up, so that neither waits for the other; when
+// none can be opened the program ends at once with the reason, whatever it was doing.
+void SdlHost::Impl::no_display(const std::string& why) {
+  {
+    std::lock_guard lock(mutex);
+    display_error = why;
+  }
+  display_failed = true;
+  display_opened.set_value();
+}
+
+// On the program's thread, at each call it makes into the host: ends the process there (so
+// that it ends as a program's exit does, not from under its feet on another thread).
+void SdlHost::Impl::end_if_no_display() {
+  if (!display_failed.load()) return;
+  std::string why;
+  {
+    std::lock_guard lock(mutex);
+    why = display_error;
+  }
+  std::fprintf(stderr, "%s: cannot open a display: %s\n", title.c_str(), why.c_str());
+  std::exit(1);
+}
+
+void SdlHost::Impl::run() {
   // Ctrl+C in the terminal and a test's SIGTERM end the program as they always do.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The software picture goes straight to X's shared memory: SDL would otherwise put a GL
+  // texture behind the window surface and load the whole GL stack for it.
+  if (renderer == Renderer::software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  choose_drivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    started.set_value(SDL_GetError());
+    no_display(display_missing(SDL_GetError()));
+    SDL_Quit();
     return;
   }
+  if (std::string why = invisible_driver(); !why.empty()) {
+    SDL_Quit();
+    no_display(why);
+    return;
+  }
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.refresh_rate > 0) {
+    refresh_us = 1000000 / static_cast<uint64_t>(desktop.refresh_rate);
+  }
   wake_event = SDL_RegisterEvents(1);
-  started.set_value({});
+  display_opened.set_value();
 
   for (;;) {
     unsigned what = 0;
@@ -239,6 +341,7 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
     if (what && !do_work(what)) return;
     close_audio_if_due();
     if (what || !window_visible) continue;  // look at the window's state before sleeping
+    if (nap()) continue;
 
     SDL_Event e;
     int got = 0;
@@ -250,10 +353,28 @@ void SdlHost::Impl::run(std::promise<std::string>& started) {
       got = SDL_WaitEvent(&e);
     }
     if (!got) continue;
+    if (e.type != wake_event) input_at = std::chrono::steady_clock::now();
     bool redraw = handle(e);
     while (SDL_PollEvent(&e)) redraw |= handle(e);
     if (redraw) draw();
   }
+}
+
+// Right after a picture went out, what input changes can show only with the next one, a
+// refresh later: the window's events wait in the X connection until shortly before it and are
+// read in one go, instead of waking this thread (and the program) for each of a fast mouse's
+// thousand a second. Work from the program ends the nap at once. True when there was work.
+bool SdlHost::Impl::nap() {
+  if (!drawn_at) return false;
+  const auto refresh = std::chrono::microseconds(refresh_us.load());
+  const auto until = *drawn_at + refresh - kInputLead;
+  // Only while input streams in: a picture that changed by itself (a heartbeat) is followed
+  // by no events worth waiting for, and the nap would only cost a wake-up.
+  const bool streaming = input_at && *drawn_at - *input_at < refresh;
+  drawn_at.reset();
+  if (!streaming) return false;
+  std::unique_lock lock(mutex);
+  return work_cv.wait_until(lock, until, [&] { return work != 0; });
 }
 
 void SdlHost::Impl::close_audio_if_due() {
@@ -267,20 +388,16 @@ void SdlHost::Impl::close_audio_if_due() {
 
 bool SdlHost::Impl::do_work(unsigned what) {
   bool is_child;
-  bool new_picture = false;
+  Frame::Rect dirty;
   {
     std::lock_guard lock(mutex);
     wake_pushed = false;
+    // Another mode's screen is not shown until its own first picture comes: the window hides
+    // rather than show the old one meanwhile.
+    if (incoming_mode != mode && !(what & kPresent)) have_picture = false;
     mode = incoming_mode;
     is_child = incoming_child;
-    if (what & kPresent) {
-      std::swap(shown.index, incoming.index);
-      shown.rgb6 = incoming.rgb6;
-      shown.width = incoming.width;
-      shown.height = incoming.height;
-      shown.colours = incoming.colours;
-      new_picture = true;
-    }
+    if (what & kPresent) take_picture(dirty);
   }
   if (what & kQuit) {
     shut_down();
@@ -289,13 +406,34 @@ bool SdlHost::Impl::do_work(unsigned what) {
   if (what & kSpeaker) set_speaker();
   graphics = mode != static_cast<int>(VideoMode::text);
   child = is_child;
-  if (what & (kMode | kChild)) show_or_hide();
-  if (new_picture && graphics) {
-    have_picture = true;
-    upload();
-    if (window) draw();
+  const bool new_picture = (what & kPresent) && graphics;
+  if (new_picture) have_picture = true;
+  if (what & (kMode | kChild) || (new_picture && !window_shown)) show_or_hide();
+  if (new_picture && window) {
+    fit_picture();
+    draw(dirty);
   }
   return true;
+}
+
+// Under the mutex: what changed in the latest picture comes into `shown`.
+void SdlHost::Impl::take_picture(Frame::Rect& dirty) {
+  const Frame::Rect d = std::exchange(incoming_dirty, {});
+  if (shown.width != incoming.width || shown.height != incoming.height ||
+      shown.index.size() != incoming.index.size()) {
+    shown.index = incoming.index;
+    dirty = {0, 0, incoming.width, incoming.height};
+  } else {
+    for (int y = d.y; y < d.y + d.h; ++y) {
+      const size_t at = static_cast<size_t>(y) * incoming.width + d.x;
+      std::memcpy(&shown.index[at], &incoming.index[at], static_cast<size_t>(d.w));
+    }
+    dirty = d;
+  }
+  shown.rgb6 = incoming.rgb6;
+  shown.width = incoming.width;
+  shown.height = incoming.height;
+  shown.colours = incoming.colours;
 }
 
 void SdlHost::Impl::show_or_hide() {
@@ -303,16 +441,21 @@ void SdlHost::Impl::show_or_hide() {
   if (want && !window) {
     const bool vga16 = mode == static_cast<int>(VideoMode::vga16);
     open_window(vga16 ? 640 : 320, vga16 ? 480 : 240);
-  } else if (window) {
-    if (want) {
+  }
+  if (window) {
+    const bool show = want && have_picture;
+    if (show && !window_shown) {
       SDL_ShowWindow(window);
       SDL_RaiseWindow(window);
-    } else {
+      screen.resized();
+      if (have_picture) draw();
+    } else if (!show && window_shown) {
       SDL_HideWindow(window);
     }
+    window_shown = show;
   }
   std::lock_guard lock(mutex);
-  window_visible = want && window;
+  window_visible = window_shown;
 }
 
 void SdlHost::Impl::open_window(int w, int h) {
@@ -322,59 +465,48 @@ void SdlHost::Impl::open_window(int w, int h) {
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     scale = std::max(1, std::min(desktop.w * 9 / 10 / w, desktop.h * 9 / 10 / h));
   }
+  // Hidden until the first picture is drawn in it.
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            w * scale, h * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            w * scale, h * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", title.c_str(), SDL_GetError());
     end(1);
   }
   SDL_SetWindowMinimumSize(window, w, h);
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "%s: cannot draw in the window: %s\n", title.c_str(), SDL_GetError());
+  std::string error;
+  if (!screen.open(window, renderer, error)) {
+    std::fprintf(stderr, "%s: cannot draw in the window: %s\n", title.c_str(), error.c_str());
     end(1);
   }
   SDL_StartTextInput();
 }
 
-void SdlHost::Impl::upload() {
-  if (!window) return;
+// A picture larger than the window (a mode change) makes the window grow to hold it.
+void SdlHost::Impl::fit_picture() {
   const int w = shown.width, h = shown.height;
-  if (w <= 0 || h <= 0 || shown.index.size() < static_cast<size_t>(w) * h) return;
-  if (!texture || w != texture_w || h != texture_h) {
-    if (texture) SDL_DestroyTexture(texture);
-    texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    texture_w = w;
-    texture_h = h;
-    // Whole-factor scaling, centred, black bars: SDL maps the mouse back through the same.
-    SDL_RenderSetLogicalSize(renderer, w, h);
-    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
-    SDL_SetWindowMinimumSize(window, w, h);
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    if (ww < w || wh < h) SDL_SetWindowSize(window, std::max(ww, w), std::max(wh, h));
+  int min_w = 0, min_h = 0;
+  SDL_GetWindowMinimumSize(window, &min_w, &min_h);
+  if (min_w == w && min_h == h) return;
+  SDL_SetWindowMinimumSize(window, w, h);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  if (ww < w || wh < h) {
+    SDL_SetWindowSize(window, std::max(ww, w), std::max(wh, h));
+    screen.resized();
   }
-  uint32_t lut[256];
-  const int colours = shown.colours == 16 ? 16 : 256;
-  for (int i = 0; i < 256; ++i) {
-    const int c = i < colours ? i : 0;
-    lut[i] = 0xFF000000u | uint32_t{dac_to_8bit(shown.rgb6[c * 3])} << 16 |
-             uint32_t{dac_to_8bit(shown.rgb6[c * 3 + 1])} << 8 | dac_to_8bit(shown.rgb6[c * 3 + 2]);
-  }
-  argb.resize(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < argb.size(); ++i) argb[i] = lut[shown.index[i]];
-  SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
 }
 
-void SdlHost::Impl::draw() {
-  if (!window || !renderer) return;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (texture && have_picture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
-  if (latency_log) std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
+void SdlHost::Impl::draw(Frame::Rect dirty) {
+  if (!window_shown || !have_picture) return;
+  screen.draw(shown, dirty);
+  drawn_at = std::chrono::steady_clock::now();
+  if (latency_log) {
+    // Written out with each present, not with each of a fast mouse's events, so that the
+    // benchmark does not measure its own log.
+    std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
+    std::fflush(latency_log);
+  }
 }
 
 void SdlHost::Impl::audio_callback(void* self, Uint8* stream, int len) {
@@ -494,10 +626,12 @@ void SdlHost::Impl::on_text(const char* utf8) {
 }
 
 void SdlHost::Impl::mouse_to(int x, int y) {
+  int px = 0, py = 0;
+  screen.to_picture(x, y, px, py);
   InputEvent e;
   e.kind = InputEvent::Kind::mouse_move;
-  e.x = static_cast<int16_t>(std::clamp(x, 0, std::max(0, shown.width - 1)));
-  e.y = static_cast<int16_t>(std::clamp(y, 0, std::max(0, shown.height - 1)));
+  e.x = static_cast<int16_t>(px);
+  e.y = static_cast<int16_t>(py);
   post(e);
 }
 
@@ -536,7 +670,10 @@ bool SdlHost::Impl::handle(const SDL_Event& e) {
           post_key("F12");
           return false;
         case SDL_WINDOWEVENT_EXPOSED:
+          screen.exposed();
+          return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          screen.resized();
           return true;
         default:
           return false;
@@ -548,12 +685,9 @@ bool SdlHost::Impl::handle(const SDL_Event& e) {
 
 void SdlHost::Impl::shut_down() {
   if (audio) SDL_CloseAudioDevice(audio);
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
+  screen.close();
   if (window) SDL_DestroyWindow(window);
   audio = 0;
-  texture = nullptr;
-  renderer = nullptr;
   window = nullptr;
   SDL_Quit();
 }
@@ -584,6 +718,7 @@ void SdlHost::attach(Machine& machine) {
 }
 
 void SdlHost::mode_changed(int mode) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_mode = mode;
@@ -592,19 +727,47 @@ void SdlHost::mode_changed(int mode) {
 }
 
 void SdlHost::present(const Frame& frame) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
-    impl_->incoming.index.assign(frame.index.begin(), frame.index.end());
-    impl_->incoming.rgb6 = frame.rgb6;
-    impl_->incoming.width = frame.width;
-    impl_->incoming.height = frame.height;
-    impl_->incoming.colours = frame.colours;
-    impl_->incoming.generation = frame.generation;
+    Frame& in = impl_->incoming;
+    Frame::Rect& pending = impl_->incoming_dirty;
+    const Frame::Rect& d = frame.dirty;
+    if (in.width != frame.width || in.height != frame.height ||
+        in.index.size() != frame.index.size()) {
+      in.index = frame.index;
+      pending = {0, 0, frame.width, frame.height};
+    } else {
+      // Only the rows and columns that changed; what the host thread has not taken yet
+      // stays owed to it.
+      for (int y = d.y; y < d.y + d.h; ++y) {
+        const size_t at = static_cast<size_t>(y) * frame.width + d.x;
+        std::memcpy(&in.index[at], &frame.index[at], static_cast<size_t>(d.w));
+      }
+      if (pending.w <= 0 || pending.h <= 0) {
+        pending = d;
+      } else {
+        const int x1 = std::min(pending.x, d.x), y1 = std::min(pending.y, d.y);
+        const int x2 = std::max(pending.x + pending.w, d.x + d.w);
+        const int y2 = std::max(pending.y + pending.h, d.y + d.h);
+        pending = {x1, y1, x2 - x1, y2 - y1};
+      }
+    }
+    in.rgb6 = frame.rgb6;
+    in.width = frame.width;
+    in.height = frame.height;
+    in.colours = frame.colours;
+    in.generation = frame.generation;
   }
   impl_->notify(kPresent);
 }
 
+uint64_t SdlHost::refresh_us() const {
+  return impl_->refresh_us.load();
+}
+
 void SdlHost::speaker(unsigned freq_hz) {
+  impl_->end_if_no_display();
   const auto now = std::chrono::steady_clock::now();
   if (freq_hz != 0) {
     impl_->tone_start = now;
@@ -622,6 +785,7 @@ void SdlHost::speaker(unsigned freq_hz) {
 }
 
 void SdlHost::child_running(bool running) {
+  impl_->end_if_no_display();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->incoming_child = running;
@@ -630,6 +794,7 @@ void SdlHost::child_running(bool running) {
 }
 
 void SdlHost::idle(uint64_t deadline_us) {
+  impl_->end_if_no_display();
   Machine* m = impl_->machine.load();
   if (!m) return;
   // Woken by input: the poll that slept may be the very call that read the old state (a mouse
@@ -642,24 +807,26 @@ void SdlHost::idle(uint64_t deadline_us) {
   impl_->woken_by_input = m->now_us() < deadline_us;
 }
 
-std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, std::string& error) {
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer) {
   std::unique_ptr<SdlHost> host(new SdlHost());
   SdlHost::Impl& impl = *host->impl_;
   impl.title = title;
+  impl.renderer = renderer;
   if (const char* log = std::getenv("PC_LATENCY_LOG"); log && *log) {
     impl.latency_log = std::fopen(log, "w");
-    if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOLBF, 0);
+    if (impl.latency_log) std::setvbuf(impl.latency_log, nullptr, _IOFBF, 1 << 16);
   }
-  std::promise<std::string> started;
-  auto result = started.get_future();
-  impl.thread = std::thread([&impl, &started] { impl.run(started); });
-  error = result.get();
-  if (!error.empty()) {
-    impl.thread.join();
-    return nullptr;
-  }
+  auto opened = impl.display_opened.get_future();
+  impl.thread = std::thread([&impl] { impl.run(); });
   g_running = &impl;
   std::atexit(stop_at_exit);
+#if defined(__SANITIZE_ADDRESS__)
+  // SDL's start-up may fork (D-Bus starting a session bus), and the child of a fork made while
+  // another thread holds the sanitizer's allocator lock hangs for ever; under the sanitizer the
+  // display opens before the program starts.
+  opened.wait();
+  impl.end_if_no_display();
+#endif
   return host;
 }
 

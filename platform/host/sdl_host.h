@@ -4,10 +4,11 @@
 // (present copies the frame under a mutex and pushes a user event), or for a mode, speaker or
 // child change. The program's thread only ever touches the shared buffers and pushes events.
 //
-// The window opens when the program first sets a graphics mode, hides in text mode and while a
-// spawned program runs, shows the picture through its palette at a whole scale with the 4:3
-// aspect kept (letterboxed when resized), and maps the mouse back to screen pixels. Closing it
-// delivers F12; a second close request ends the process.
+// The window opens when the program first sets a graphics mode and shows once the first
+// picture is drawn in it; it hides in text mode and while a spawned program runs, shows the
+// picture through its palette at a whole scale with the 4:3 aspect kept (letterboxed when
+// resized; sdl_screen.h), and maps the mouse back to screen pixels. Closing it delivers F12; a
+// second close request ends the process. The machine paces the presents to refresh_us().
 //
 // PC_LATENCY_LOG=FILE makes the host write "event US" for every mouse motion it receives and
 // "present US" for every picture it puts on screen (steady clock, microseconds), for the
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/renderer.h"
 #include "platform/pc/host.h"
 
 namespace pc {
@@ -33,16 +35,20 @@ class SdlHost : public Host {
   void child_running(bool running) override;
   void idle(uint64_t deadline_us) override;
   bool virtual_time() const override { return false; }
+  uint64_t refresh_us() const override;  // the desktop's refresh rate, else 60 Hz
 
   struct Impl;
 
  private:
-  friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, std::string&);
+  friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, Renderer);
   SdlHost();
   std::unique_ptr<Impl> impl_;
 };
 
-// Opens the display (not yet the window) on the host thread; null and `error` when it cannot.
-std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, std::string& error);
+// Starts the host thread, which opens the display (not yet the window) while the program starts
+// up. When it cannot, which includes SDL finding only a driver that shows nothing, the
+// program's next call into the host (a mode, a picture, a poll that finds nothing) says
+// "TITLE: cannot open a display: WHY" on standard error and ends the process with exit code 1.
+std::unique_ptr<SdlHost> make_sdl_host(const std::string& title, Renderer renderer);
 
 }  // namespace pc

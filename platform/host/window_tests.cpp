@@ -1,6 +1,6 @@
-// The probe in a real SDL window on a private X server: what the window shows, captured with
-// xwd, is the headless shot scaled by a whole factor; the pointer maps back to screen pixels;
-// closing the window is F12.
+// The probe in a real SDL window on a private X server: what the window shows, read back from
+// the server, is the headless shot scaled by a whole factor; the pointer maps back to screen
+// pixels; closing the window is F12.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/hostprobe_pattern.h"
+#include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace {
 
@@ -37,17 +37,17 @@ class Window : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
     if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
     xvfb_ = std::make_unique<e2e::Xvfb>(dir_);
     ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+    x_ = std::make_unique<e2e::XClient>(xvfb_->display());
+    ASSERT_TRUE(x_->ok());
     // The pointer starts in the middle of the screen, where the window opens: the probe would
     // draw its box where the pointer came in.
-    e2e::XClient x(xvfb_->display());
-    ASSERT_TRUE(x.ok());
-    x.park_pointer();
+    x_->park_pointer();
   }
   void TearDown() override {
     probe_.reset();
+    x_.reset();
     xvfb_.reset();
     std::error_code ec;
     if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
@@ -62,11 +62,13 @@ class Window : public ::testing::Test {
                                           dir_ + "/out.txt", dir_ + "/err.txt");
   }
 
-  // Starts the probe and waits until its window shows a picture; the window, or 0.
-  unsigned long open_window(e2e::XClient& x) {
+  // Starts the probe and waits until its window shows a picture and the probe reads the
+  // mouse in its loop (the window shows while it still beeps, and its mouse reset would take
+  // back a move that came before); the window, or 0.
+  unsigned long open_window() {
     start_probe();
-    if (capture().width == 0) return 0;
-    return x.find_window("hostprobe");
+    if (capture().width == 0 || !output_starts("mouse ", 5s)) return 0;
+    return x_->find_window("hostprobe");
   }
 
   // Captures the window until `ready` says it shows what the test waits for (the window may
@@ -77,7 +79,7 @@ class Window : public ::testing::Test {
     e2e::RgbImage shot;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (std::chrono::steady_clock::now() < deadline) {
-      shot = e2e::capture_window(xvfb_->display(), "hostprobe", dir_ + "/window.xwd");
+      shot = x_->capture("hostprobe");
       if (shot.width > 0 && ready(shot)) return shot;
       std::this_thread::sleep_for(100ms);
     }
@@ -85,9 +87,18 @@ class Window : public ::testing::Test {
   }
 
   bool output_has(const std::string& line, std::chrono::milliseconds limit) {
+    return output_matches(
+        [&](const std::string& out) { return out.find(line + "\n") != std::string::npos; }, limit);
+  }
+  bool output_starts(const std::string& start, std::chrono::milliseconds limit) {
+    return output_matches(
+        [&](const std::string& out) { return out.find("\n" + start) != std::string::npos; }, limit);
+  }
+  bool output_matches(const std::function<bool(const std::string&)>& match,
+                      std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     do {
-      if (read_file(dir_ + "/out.txt").find(line + "\n") != std::string::npos) return true;
+      if (match(read_file(dir_ + "/out.txt"))) return true;
       std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
@@ -95,6 +106,7 @@ class Window : public ::testing::Test {
 
   std::string dir_;
   std::unique_ptr<e2e::Xvfb> xvfb_;
+  std::unique_ptr<e2e::XClient> x_;
   std::unique_ptr<e2e::Child> probe_;
 };
 
@@ -121,15 +133,12 @@ TEST_F(Window, ShowsTheHeadlessShotScaledByAWholeFactor) {
 }
 
 TEST_F(Window, PointerMapsToScreenPixelsAndCloseIsF12) {
-  start_probe();
-  const e2e::RgbImage shown = capture();
-  ASSERT_GT(shown.width, 0) << read_file(dir_ + "/err.txt");
-  const int scale = shown.width / hostprobe::kWidth;
-
-  e2e::XClient x(xvfb_->display());
-  ASSERT_TRUE(x.ok());
-  const unsigned long window = x.find_window("hostprobe");
-  ASSERT_NE(window, 0u);
+  e2e::XClient& x = *x_;
+  const unsigned long window = open_window();
+  ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
+  int width = 0, height = 0;
+  ASSERT_TRUE(x.size(window, width, height));
+  const int scale = width / hostprobe::kWidth;
   // Any window pixel of a screen pixel maps to it: here the last of the block.
   x.warp(window, 100 * scale + scale - 1, 60 * scale + scale - 1);
   EXPECT_TRUE(output_has("mouse 100 60 0", 5s)) << read_file(dir_ + "/out.txt");
@@ -143,8 +152,8 @@ TEST_F(Window, PointerMapsToScreenPixelsAndCloseIsF12) {
 }
 
 TEST_F(Window, KeysReachTheProgramAsTheBiosGivesThem) {
-  e2e::XClient x(xvfb_->display());
-  const unsigned long window = open_window(x);
+  e2e::XClient& x = *x_;
+  const unsigned long window = open_window();
   ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
   // Characters come as the layout types them; extended keys and Ctrl/Alt from the key.
   x.key(window, XK_a);
@@ -165,8 +174,8 @@ TEST_F(Window, KeysReachTheProgramAsTheBiosGivesThem) {
 }
 
 TEST_F(Window, ResizedItKeepsAWholeScaleWithBlackBars) {
-  e2e::XClient x(xvfb_->display());
-  const unsigned long window = open_window(x);
+  e2e::XClient& x = *x_;
+  const unsigned long window = open_window();
   ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
   x.resize(window, 1000, 700);
   // 1000x700 holds the 320x240 picture twice over (3 would need 720 rows), centred.
@@ -196,7 +205,18 @@ TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
   const std::string raw = dir_ + "/sound.raw";
   start_probe({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw}});
   ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
-  std::this_thread::sleep_for(4s);
+  // The driver writes as it plays; when the file stops growing the device has closed.
+  std::error_code ec;
+  uintmax_t size = 0;
+  int still = 0;
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       still < 5 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(50ms);
+    const uintmax_t now = std::filesystem::file_size(raw, ec);
+    still = !ec && now > 0 && now == size ? still + 1 : 0;
+    size = ec ? 0 : now;
+  }
+  ASSERT_EQ(still, 5) << "the sound device was still open after 10 s";
   const std::string bytes = read_file(raw);
   std::vector<int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
@@ -223,15 +243,49 @@ TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
   EXPECT_NEAR(static_cast<double>(runs[runs.size() / 2]), 54.5, 1.0);
   EXPECT_NEAR(static_cast<double>(last - first) / 48.0, 100.0, 40.0);
   // The device closes about 2 s after the last tone instead of feeding silence for ever.
-  EXPECT_LT(samples.size(), size_t{48000} * 3) << "still open after 4 s";
+  EXPECT_LT(samples.size(), size_t{48000} * 3) << "open much longer than 2 s after the tone";
+  EXPECT_GT(samples.size(), size_t{48000} * 3 / 2) << "closed well before 2 s after the tone";
 }
 
-TEST(WindowHost, WithoutADisplaySaysSoAndFails) {
+TEST(WindowHost, AnUnknownRendererIsRefusedBeforeAnythingOpens) {
   e2e::Options o;
-  o.env = {{"PC_HOST", ""}, {"DISPLAY", ":4242"}, {"SDL_VIDEODRIVER", "x11"}};
+  o.env = {{"PC_HOST", ""}, {"PC_RENDERER", "vulkan"}};
   auto run = e2e::run(HOSTPROBE, "", o);
-  EXPECT_NE(run.exit_code, 0);
-  EXPECT_NE(run.err.find("cannot open a display"), std::string::npos) << run.err;
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("PC_RENDERER=vulkan: unknown renderer"), std::string::npos) << run.err;
 }
+
+// Asked for a window where none can open, a program says so in one line and ends at once,
+// also when SDL would fall back to a driver that shows nothing.
+struct NoDisplay {
+  const char* name;
+  std::vector<std::string> args;  // through env(1), which can also unset variables
+};
+
+class WithoutADisplay : public ::testing::TestWithParam<NoDisplay> {};
+
+TEST_P(WithoutADisplay, SaysSoInOneLineAndExitsWithOne) {
+  e2e::Options o;
+  // What the window libraries keep to the end is no leak of ours (as in window_env).
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  o.env = {{"PC_HOST", ""}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+  o.args = GetParam().args;
+  o.args.push_back(HOSTPROBE);
+  const auto start = std::chrono::steady_clock::now();
+  auto run = e2e::run("/usr/bin/env", "", o);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(run.err.rfind("hostprobe: cannot open a display: ", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WithoutADisplay,
+    ::testing::Values(NoDisplay{"dead_x_display",
+                                {"DISPLAY=:4242", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}},
+                      NoDisplay{"no_display_variables",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                 "-u", "XDG_RUNTIME_DIR", "SDL_AUDIODRIVER=dummy"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -19,6 +19,11 @@ struct Frame {
   std::vector<uint8_t> index;
   std::array<uint8_t, 768> rgb6{};
   uint64_t generation = 0;  // changes whenever the picture may have changed
+  // The rectangle that differs from the frame presented before (the whole picture for the
+  // first, and after a change of size or colours), so that a host redraws only that.
+  struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+  } dirty;
 };
 
 struct InputEvent {
@@ -36,8 +41,14 @@ class Host {
   virtual ~Host() = default;
   // The video mode changed (a VideoMode of vga.h); text hides a window.
   virtual void mode_changed(int /*mode*/) {}
-  // The picture changed since the last call; called at safe points, at most about once a frame.
+  // The picture differs from the last one presented; called when the program polls, waits or
+  // has drawn for a while, at most once every refresh_us().
   virtual void present(const Frame& /*frame*/) {}
+  // Whether anyone sees the presents: a host without a screen says no, and the machine then
+  // never composes a picture for it.
+  virtual bool shows_pictures() const { return true; }
+  // The display's refresh interval: presents come at most this often.
+  virtual uint64_t refresh_us() const { return 16667; }
   // The speaker's square wave: freq_hz 0 is silence.
   virtual void speaker(unsigned /*freq_hz*/) {}
   // A spawned program takes over the terminal (running) and gives it back.

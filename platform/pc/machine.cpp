@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "platform/pc/dos_disk.h"
 
@@ -30,7 +33,6 @@ void bios_int08() {
 constexpr int kMaxTicksAtOnce = 4;
 constexpr uint64_t kRetraceUs = 1000;  // how long bit 3 of 3DAh stays set in each frame
 constexpr uint64_t kPortReadUs = 100;  // virtual time a 3DAh read takes, so spin loops end
-constexpr uint64_t kPresentEveryUs = 16000;
 
 uint64_t frame_of(uint64_t t_us) {
   return t_us * 60 / 1000000;
@@ -75,6 +77,7 @@ Machine::Machine(Host& host)
   retrace_frame_ = frame_of(clock_.now_us());
   vga.on_mode_changed = [this](VideoMode m) {
     trace.line("mode %d", static_cast<int>(m));
+    first_picture_waits_ = true;
     switch (m) {
       case VideoMode::vga16:
         mouse.mode_changed(640, 480);
@@ -145,9 +148,17 @@ void Machine::safe_point() {
     Delivering d(delivering_);
     latch_retrace();
     deliver_ticks();
+    deliver_for_read();
     deliver_events(false);
   }
-  if (clock_.now_us() - last_present_us_ >= kPresentEveryUs) present_if_changed();
+  // A program busy drawing without polling or waiting is still seen now and then.
+  if (!picture_waiting()) return;
+  const uint64_t now = clock_.now_us();
+  if (unshown_since_us_ == kNever) {
+    unshown_since_us_ = now;
+  } else if (now - unshown_since_us_ >= kBusyPresentUs && now >= present_due_us()) {
+    present_if_changed();
+  }
 }
 
 void Machine::poll(bool found_input, bool mouse_read) {
@@ -156,9 +167,17 @@ void Machine::poll(bool found_input, bool mouse_read) {
   const bool quiet = !found_input && activity == activity_at_last_poll_;
   // What this poll delivers counts towards the next one: the program gets a pass to see it.
   activity_at_last_poll_ = activity;
+  quiet_in_row_ = quiet ? quiet_in_row_ + 1 : 0;
   if (quiet) {
-    present_if_changed();
-    host_->idle(next_tick_us());
+    // A new mode's screen is whole when the program has settled as the headless host counts
+    // it, two quiet polls in a row: after the first it goes on at once, without sleeping.
+    const bool settling = first_picture_waits_ && quiet_in_row_ < 2 && picture_waiting();
+    if (!settling) present_when_due(0, Point::quiet_poll);
+    host_->idle(settling ? clock_.now_us() : idle_deadline_us());
+  } else {
+    // Flooded with input the program may never be quiet: its picture still goes out, a
+    // refresh later than a quiet one would.
+    present_when_due(host_->refresh_us());
   }
   // With interrupts off a waiting program still idles (and a test's budget still ends it),
   // but nothing reaches it.
@@ -166,9 +185,27 @@ void Machine::poll(bool found_input, bool mouse_read) {
   Delivering d(delivering_);
   latch_retrace();
   deliver_ticks();
+  deliver_for_read();
+  if (mouse_read) {
+    // The caller is about to act on the registers the read returned; a change delivered now
+    // would call the handler behind its back, and the caller would then overwrite what the
+    // handler set with the older state (a release lost: the button looks held for ever). So
+    // the read's delivery waits for the caller's next entry into the platform.
+    read_delivery_due_ = true;
+    delivered_for_poll_ = false;
+    return;
+  }
+  if (std::exchange(delivered_for_poll_, false)) return;
+  last_poll_delivered_ = deliver_events(true, true).any;
+}
+
+void Machine::deliver_for_read() {
+  if (!std::exchange(read_delivery_due_, false)) return;
   // A mouse read right after a poll that delivered reads that input first; a loop of nothing
   // but mouse reads still gets every other one.
-  last_poll_delivered_ = deliver_events(true, !mouse_read || !last_poll_delivered_);
+  const Delivered d = deliver_events(true, !last_poll_delivered_);
+  last_poll_delivered_ = d.any;
+  delivered_for_poll_ = d.poll_only;
 }
 
 void Machine::deliver_ticks() {
@@ -186,8 +223,8 @@ void Machine::deliver_ticks() {
   }
 }
 
-bool Machine::deliver_events(bool at_poll, bool held_move_ok) {
-  bool delivered = false;
+Machine::Delivered Machine::deliver_events(bool at_poll, bool held_move_ok) {
+  Delivered delivered;
   for (;;) {
     InputEvent e;
     bool held_move = false;
@@ -210,10 +247,13 @@ bool Machine::deliver_events(bool at_poll, bool held_move_ok) {
       }
     }
     ++activity_;
-    delivered = true;
+    delivered.any = true;
     deliver(e);
     // One button change, or one held move, per poll: the program sees each before the next.
-    if (e.kind == InputEvent::Kind::mouse_button || held_move) return true;
+    if (e.kind == InputEvent::Kind::mouse_button || held_move) {
+      delivered.poll_only = true;
+      return delivered;
+    }
   }
 }
 
@@ -248,13 +288,20 @@ void Machine::ctrl_break() {
 }
 
 void Machine::wait_ms(unsigned ms) {
-  clock_.wait_until(clock_.now_us() + uint64_t{ms} * 1000);
+  const uint64_t end = clock_.now_us() + uint64_t{ms} * 1000;
+  // A delay is a pause in which what was drawn is meant to be seen.
+  present_when_due();
+  if (picture_waiting() && present_due_us() < end) {
+    clock_.wait_until(present_due_us());
+    present_when_due();
+  }
+  clock_.wait_until(end);
 }
 
 void Machine::wait_retrace() {
   clock_.wait_until(frame_start_us(frame_of(clock_.now_us()) + 1));
   latch_retrace();
-  present_if_changed();
+  present_when_due();
   safe_point();
 }
 
@@ -277,15 +324,157 @@ uint64_t Machine::picture_key() const {
   return vga.generation + vga.dac.changes + mouse.cursor_generation();
 }
 
+bool Machine::picture_waiting() const {
+  return host_->shows_pictures() && picture_key() != presented_key_;
+}
+
+uint64_t Machine::present_due_us() const {
+  return presented_once_ ? last_present_us_ + host_->refresh_us() : 0;
+}
+
+uint64_t Machine::idle_deadline_us() const {
+  const uint64_t tick = next_tick_us();
+  return picture_waiting() ? std::min(tick, present_due_us()) : tick;
+}
+
+void Machine::present_when_due(uint64_t late_us, Point point) {
+  // A new mode's first picture waits for the program to look for input: its screen is drawn
+  // by then, where a delay or a retrace wait on the way (a palette loaded in steps) would show
+  // it half done.
+  if (first_picture_waits_ && point != Point::quiet_poll) return;
+  if (picture_waiting() && clock_.now_us() >= present_due_us() + late_us) present_if_changed();
+}
+
 void Machine::present_if_changed() {
+  if (!host_->shows_pictures()) return;
   const uint64_t key = picture_key();
   if (key == presented_key_) return;
   presented_key_ = key;
-  vga.compose(frame_);
+  first_picture_waits_ = false;
+  unshown_since_us_ = kNever;
+  update_plain();
+  frame_.width = plain_.width;
+  frame_.height = plain_.height;
+  frame_.colours = plain_.colours;
+  frame_.rgb6 = plain_.rgb6;
+  frame_.index = plain_.index;
   if (vga.mode == VideoMode::vga16) mouse.overlay_cursor(frame_);
   frame_.generation = key;
+  // A heartbeat that draws the same pixels again changes nothing on the screen.
+  if (!differs_from_shown()) return;
+  presented_once_ = true;
   last_present_us_ = clock_.now_us();
   host_->present(frame_);
+  std::swap(frame_, shown_);
+  have_shown_ = true;
+}
+
+void Machine::update_plain() {
+  const Layout now{vga.mode,        vga.width,         vga.height,
+                   vga.row_bytes(), vga.start_address, vga.pel_panning};
+  if (vga.mode == VideoMode::text || !have_plain_ || !(plain_layout_ == now)) {
+    vga.compose(plain_);
+    plain_layout_ = now;
+    have_plain_ = vga.mode != VideoMode::text;
+    if (have_plain_) keep_plain_memory(0, vga.height);
+    return;
+  }
+  // Only the rectangle that changed in video memory is composed again.
+  vga.compose_colours(plain_);
+  Frame::Rect r;
+  if (!changed_in_memory(r)) return;
+  vga.compose_rect(plain_, r.x, r.y, r.w, r.h);
+  keep_plain_memory(r.y, r.y + r.h);
+}
+
+bool Machine::changed_in_memory(Frame::Rect& r) const {
+  const Layout& l = plain_layout_;
+  const unsigned n = static_cast<unsigned>(vga.visible_row_bytes());
+  const int pixels_per_byte = l.mode == VideoMode::vga16 ? 8 : 4;
+  const int pan = l.mode == VideoMode::vga16 ? l.pan & 7 : l.pan & 3;
+  unsigned lo = n, hi = 0;
+  int top = -1, bottom = -1;
+  for (int y = 0; y < l.height; ++y) {
+    const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
+    bool row_changed = false;
+    for (int p = 0; p < 4; ++p) {
+      const uint8_t* now = vga.plane[p].data();
+      const uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      if (base + n <= Vga::plane_bytes && std::memcmp(now + base, was + base, n) == 0) continue;
+      for (unsigned i = 0; i < n; ++i) {
+        const unsigned at = (base + i) & 0xFFFF;
+        if (now[at] == was[at]) continue;
+        row_changed = true;
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
+      }
+    }
+    if (!row_changed) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return false;
+  const int x0 = std::max(0, static_cast<int>(lo) * pixels_per_byte - pan);
+  const int x1 = std::min(l.width - 1, static_cast<int>(hi + 1) * pixels_per_byte - 1 - pan);
+  if (x1 < x0) return false;
+  r = {x0, top, x1 - x0 + 1, bottom - top + 1};
+  return true;
+}
+
+void Machine::keep_plain_memory(int y0, int y1) {
+  plain_planes_.resize(size_t{4} * Vga::plane_bytes);
+  const Layout& l = plain_layout_;
+  const unsigned n = static_cast<unsigned>(vga.visible_row_bytes());
+  for (int y = y0; y < y1; ++y) {
+    const unsigned base = (l.start + static_cast<unsigned>(y * l.row_bytes)) & 0xFFFF;
+    for (int p = 0; p < 4; ++p) {
+      uint8_t* was = &plain_planes_[static_cast<size_t>(p) * Vga::plane_bytes];
+      if (base + n <= Vga::plane_bytes) {
+        std::memcpy(was + base, vga.plane[p].data() + base, n);
+        continue;
+      }
+      for (unsigned i = 0; i < n; ++i) was[(base + i) & 0xFFFF] = vga.plane[p][(base + i) & 0xFFFF];
+    }
+  }
+}
+
+bool Machine::differs_from_shown() {
+  Frame::Rect& d = frame_.dirty;
+  const int w = frame_.width, h = frame_.height;
+  if (!have_shown_ || shown_.width != w || shown_.height != h || shown_.colours != frame_.colours ||
+      shown_.rgb6 != frame_.rgb6 || shown_.index.size() != frame_.index.size()) {
+    d = {0, 0, w, h};
+    return true;
+  }
+  const uint8_t* now = frame_.index.data();
+  const uint8_t* was = shown_.index.data();
+  const auto row_differs = [&](int y) {
+    return std::memcmp(now + static_cast<size_t>(y) * w, was + static_cast<size_t>(y) * w,
+                       static_cast<size_t>(w)) != 0;
+  };
+  int top = 0;
+  while (top < h && !row_differs(top)) ++top;
+  if (top == h) return false;
+  int bottom = h - 1;
+  while (!row_differs(bottom)) --bottom;
+  int left = w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * w;
+    for (int x = 0; x < left; ++x) {
+      if (now[row + x] != was[row + x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = w - 1; x > right; --x) {
+      if (now[row + x] != was[row + x]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  d = {left, top, right - left + 1, bottom - top + 1};
+  return true;
 }
 
 void Machine::port_out(uint16_t port, uint8_t value) {

@@ -98,47 +98,72 @@ void Vga::compose(Frame& out) const {
   out.width = width;
   out.height = height;
   out.generation = generation + dac.changes;
-  out.index.assign(static_cast<size_t>(width) * height, 0);
+  // Every pixel is written below, so a frame of the same size is reused as it stands.
+  out.index.resize(static_cast<size_t>(width) * height);
+  compose_colours(out);
+  if (mode == VideoMode::text) {
+    std::fill(out.index.begin(), out.index.end(), uint8_t{0});  // shown on the terminal
+  } else {
+    compose_rect(out, 0, 0, width, height);
+  }
+}
+
+void Vga::compose_colours(Frame& out) const {
   out.rgb6 = {};
   if (mode == VideoMode::modex) {
     out.colours = 256;
     out.rgb6 = dac.rgb6;
-    const int row = row_bytes();
-    uint8_t* dst = out.index.data();
-    for (int y = 0; y < height; ++y) {
-      const unsigned base = start_address + static_cast<unsigned>(y * row);
-      for (int x = 0; x < width; ++x) {
-        const unsigned p = static_cast<unsigned>(x + pel_panning);
-        *dst++ = plane[p & 3][(base + (p >> 2)) & 0xFFFF];
-      }
-    }
-  } else if (mode == VideoMode::vga16) {
-    out.colours = 16;
-    for (int i = 0; i < 16; ++i)
-      for (int c = 0; c < 3; ++c) out.rgb6[i * 3 + c] = dac.rgb6[attribute_palette[i] * 3u + c];
-    const int row = row_bytes();
+    return;
+  }
+  out.colours = 16;
+  for (int i = 0; i < 16; ++i)
+    for (int c = 0; c < 3; ++c) out.rgb6[i * 3 + c] = dac.rgb6[attribute_palette[i] * 3u + c];
+}
+
+int Vga::visible_row_bytes() const {
+  return mode == VideoMode::vga16 ? (width + (pel_panning & 7) + 7) / 8
+                                  : (width + (pel_panning & 3) + 3) / 4;
+}
+
+void Vga::compose_rect(Frame& out, int x0, int y0, int w, int h) const {
+  const int row = row_bytes();
+  if (mode == VideoMode::vga16) {
     const int pan = pel_panning & 7;
-    for (int y = 0; y < height; ++y) {
+    for (int y = y0; y < y0 + h; ++y) {
       const unsigned base = start_address + static_cast<unsigned>(y * row);
-      uint8_t* dst = &out.index[static_cast<size_t>(y) * width];
-      // Whole bytes of the four planes at a time: eight pixels each.
-      for (int xb = 0; xb * 8 < width + pan; ++xb) {
-        const unsigned off = (base + xb) & 0xFFFF;
-        const uint8_t b0 = plane[0][off], b1 = plane[1][off], b2 = plane[2][off],
-                      b3 = plane[3][off];
-        for (int i = 0; i < 8; ++i) {
-          const int x = xb * 8 + i - pan;
-          if (x < 0 || x >= width) continue;
-          const int bit = 7 - i;
-          dst[x] = static_cast<uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
-                                        (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
-        }
+      uint8_t* dst = &out.index[static_cast<size_t>(y) * out.width + x0];
+      for (int x = x0; x < x0 + w; ++x) {
+        const unsigned p = static_cast<unsigned>(x + pan);
+        const unsigned off = (base + (p >> 3)) & 0xFFFF;
+        const int bit = 7 - static_cast<int>(p & 7);
+        *dst++ = static_cast<uint8_t>(
+            ((plane[0][off] >> bit) & 1) | (((plane[1][off] >> bit) & 1) << 1) |
+            (((plane[2][off] >> bit) & 1) << 2) | (((plane[3][off] >> bit) & 1) << 3));
       }
     }
-  } else {
-    out.colours = 16;  // text is shown on the terminal; the picture stays black
-    for (int i = 0; i < 16; ++i)
-      for (int c = 0; c < 3; ++c) out.rgb6[i * 3 + c] = dac.rgb6[attribute_palette[i] * 3u + c];
+    return;
+  }
+  const int pan = pel_panning & 3;
+  for (int y = y0; y < y0 + h; ++y) {
+    const unsigned base = start_address + static_cast<unsigned>(y * row);
+    uint8_t* dst = &out.index[static_cast<size_t>(y) * out.width + x0];
+    int x = x0;
+    // Four pixels from one byte of each plane; the panning rotates which plane comes first.
+    if (pan == 0) {
+      for (; x < x0 + w && (x & 3); ++x) *dst++ = plane[x & 3][(base + (x >> 2)) & 0xFFFF];
+      for (; x + 4 <= x0 + w; x += 4) {
+        const unsigned off = (base + (x >> 2)) & 0xFFFF;
+        dst[0] = plane[0][off];
+        dst[1] = plane[1][off];
+        dst[2] = plane[2][off];
+        dst[3] = plane[3][off];
+        dst += 4;
+      }
+    }
+    for (; x < x0 + w; ++x) {
+      const unsigned p = static_cast<unsigned>(x + pan);
+      *dst++ = plane[p & 3][(base + (p >> 2)) & 0xFFFF];
+    }
   }
 }
 

@@ -77,6 +77,12 @@ class Vga {
   void touch() { ++generation; }  // the picture may have changed
   uint64_t generation = 1;
   void compose(Frame& out) const;  // the visible picture as the monitor shows it
+  // Parts of it, for a frame of the picture's size kept up to date: the colours, and the
+  // indices of one rectangle (Mode X and the 16-colour mode).
+  void compose_colours(Frame& out) const;
+  void compose_rect(Frame& out, int x0, int y0, int w, int h) const;
+  // Bytes of each plane that one row of the visible picture reads (panning included).
+  int visible_row_bytes() const;
 
   // Port 3C0h register 13h holds the card's panning value: in Mode X two per pixel, as on the
   // real card; CRTC register 13h (offset) sets the logical width. The machine keeps

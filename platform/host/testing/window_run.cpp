@@ -2,54 +2,88 @@
 
 #include <stdlib.h>
 
-#include <chrono>
-#include <memory>
+#include <algorithm>
 #include <thread>
-
-#include "platform/host/testing/child.h"
-#include "platform/host/testing/x_display.h"
-#include "platform/host/testing/xwd.h"
 
 namespace e2e {
 
 using namespace std::chrono_literals;
 
-WindowRun show_and_close(const std::string& program, const std::string& title,
-                         const Image& expected) {
-  WindowRun run;
+WindowProgram::WindowProgram(const std::string& program, const std::string& title) : title_(title) {
   char pattern[] = "/tmp/window-run-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) {
-    run.error = "no temporary folder";
-    return run;
+    error_ = "no temporary folder";
+    return;
   }
-  run.dir = pattern;
-  auto xvfb = std::make_unique<Xvfb>(run.dir);
-  if (!xvfb->ok()) {
-    run.error = xvfb->error();
-    return run;
+  dir_ = pattern;
+  xvfb_ = std::make_unique<Xvfb>(dir_);
+  if (!xvfb_->ok()) {
+    error_ = xvfb_->error();
+    return;
   }
-  XClient x(xvfb->display());
-  if (!x.ok()) {
-    run.error = "cannot talk to the X server";
-    return run;
+  x_ = std::make_unique<XClient>(xvfb_->display());
+  if (!x_->ok()) {
+    error_ = "cannot talk to the X server";
+    return;
   }
-  x.park_pointer();
+  // The pointer starts where the window opens; parked, it is over none of it.
+  x_->park_pointer();
+  child_ = std::make_unique<Child>(std::vector<std::string>{program}, window_env(xvfb_->display()),
+                                   dir_ + "/out.txt", dir_ + "/err.txt");
+}
 
-  Child child({program}, window_env(xvfb->display()), run.dir + "/out.txt", run.dir + "/err.txt");
+unsigned long WindowProgram::window() {
+  return x_ ? x_->find_window(title_) : 0;
+}
+
+RgbImage WindowProgram::capture() {
+  return x_ ? x_->capture(title_) : RgbImage{};
+}
+
+int WindowProgram::wait_for(const Image& expected, std::chrono::milliseconds limit) {
+  int mismatches = -1;
   // The window takes a moment to open and draw: capture until it shows the picture.
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (run.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
-    const auto shown = capture_window(xvfb->display(), title, run.dir + "/window.xwd");
-    run.mismatches = scaled_mismatches(shown, expected);
-    if (run.mismatches != 0) std::this_thread::sleep_for(100ms);
+  for (const auto deadline = std::chrono::steady_clock::now() + limit;
+       error_.empty() && std::chrono::steady_clock::now() < deadline;) {
+    const RgbImage shown = capture();
+    mismatches = scaled_mismatches(shown, expected);
+    if (mismatches == 0) {
+      scale_ = shown.width / expected.width;
+      break;
+    }
+    std::this_thread::sleep_for(20ms);
   }
-  const unsigned long window = x.find_window(title);
-  if (window == 0) {
+  int w = 0, h = 0;
+  if (mismatches == 0 && x_->size(window(), w, h)) {
+    left_ = (w - expected.width * scale_) / 2;
+    top_ = (h - expected.height * scale_) / 2;
+  }
+  return mismatches;
+}
+
+void WindowProgram::move_to(int x, int y) {
+  x_->warp(window(), left_ + x * scale_ + scale_ / 2, top_ + y * scale_ + scale_ / 2);
+}
+
+std::optional<int> WindowProgram::close(std::chrono::milliseconds limit) {
+  if (!child_) return std::nullopt;
+  if (const unsigned long w = window()) x_->request_close(w);
+  return child_->wait_for(limit);
+}
+
+WindowRun show_and_close(const std::string& program, const std::string& title,
+                         const Image& expected) {
+  WindowProgram w(program, title);
+  WindowRun run;
+  run.dir = w.dir();
+  run.error = w.error();
+  if (!run.error.empty()) return run;
+  run.mismatches = w.wait_for(expected);
+  if (w.window() == 0) {
     run.error = "no window titled " + title;
     return run;
   }
-  x.request_close(window);
-  run.exit_code = child.wait_for(10s);
+  run.exit_code = w.close();
   return run;
 }
 

@@ -2,11 +2,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -46,12 +49,89 @@ Xvfb::Xvfb(const std::string& log_dir) {
   display_ = ":" + number;
 }
 
+namespace {
+
+// A window that goes away between finding and reading it is an error of the request, not a
+// reason to end the test program (Xlib's default).
+int ignore_x_errors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+uint8_t channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  const unsigned long v = (pixel & mask) >> std::countr_zero(mask);
+  const int bits = std::popcount(mask);
+  return static_cast<uint8_t>(bits >= 8 ? v >> (bits - 8) : v << (8 - bits));
+}
+
+}  // namespace
+
 XClient::XClient(const std::string& display) {
+  XSetErrorHandler(&ignore_x_errors);
   display_ = XOpenDisplay(display.c_str());
+  xtst_ = ::dlopen("libXtst.so.6", RTLD_NOW);
+  if (xtst_) {
+    fake_button_ = reinterpret_cast<decltype(fake_button_)>(::dlsym(xtst_, "XTestFakeButtonEvent"));
+  }
 }
 
 XClient::~XClient() {
   if (display_) XCloseDisplay(display_);
+  if (xtst_) ::dlclose(xtst_);
+}
+
+bool XClient::can_press() const {
+  return fake_button_ != nullptr;
+}
+
+void XClient::button(unsigned button, bool down) {
+  if (!fake_button_) return;
+  fake_button_(display_, button, down ? True : False, CurrentTime);
+  XFlush(display_);
+}
+
+RgbImage XClient::capture(unsigned long window) {
+  int w = 0, h = 0;
+  if (!size(window, w, h)) return {};
+  return capture(window, 0, 0, w, h);
+}
+
+RgbImage XClient::capture(unsigned long window, int x, int y, int width, int height) {
+  XWindowAttributes a;
+  if (!window || !XGetWindowAttributes(display_, window, &a) || a.map_state != IsViewable)
+    return {};
+  XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  RgbImage out;
+  out.width = width;
+  out.height = height;
+  out.rgb.resize(static_cast<size_t>(width) * height);
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      std::endian::native == std::endian::little;
+  for (int row = 0; row < height; ++row) {
+    const auto* line = reinterpret_cast<const uint8_t*>(image->data) +
+                       static_cast<size_t>(row) * image->bytes_per_line;
+    for (int col = 0; col < width; ++col) {
+      unsigned long p = 0;
+      if (direct) {
+        uint32_t v;
+        std::memcpy(&v, line + static_cast<size_t>(col) * 4, 4);
+        p = v;
+      } else {
+        p = XGetPixel(image, col, row);
+      }
+      out.rgb[static_cast<size_t>(row) * width + col] =
+          uint32_t{channel(p, image->red_mask)} << 16 |
+          uint32_t{channel(p, image->green_mask)} << 8 | channel(p, image->blue_mask);
+    }
+  }
+  XDestroyImage(image);
+  return out;
+}
+
+RgbImage XClient::capture(const std::string& title) {
+  return capture(find_window(title));
 }
 
 namespace {

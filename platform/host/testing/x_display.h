@@ -1,12 +1,14 @@
 #pragma once
 // A private X server (Xvfb) and the few things a test or benchmark does to the windows on it as
-// a user would: find one by its title, move the pointer into it, ask it to close.
+// a user would: find one by its title, move the pointer into it, press the mouse buttons, type,
+// look at what it shows, ask it to close.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/host/testing/child.h"
+#include "platform/host/testing/window_image.h"
 
 struct _XDisplay;  // Xlib's Display, kept out of the header
 
@@ -54,9 +56,22 @@ class XClient {
   void key(unsigned long window, unsigned long keysym, const std::vector<unsigned long>& held = {});
   // What the window manager sends when the user clicks the close box.
   void request_close(unsigned long window);
+  // The mouse buttons as a hand presses them (the X test extension, found at run time, so that
+  // building needs none of its development files): false when the server cannot fake them.
+  bool can_press() const;
+  void button(unsigned button, bool down);
+  // What the window shows, read back from the server, all of it or the given part; an empty
+  // image when the window is gone or not on the screen.
+  RgbImage capture(unsigned long window);
+  RgbImage capture(unsigned long window, int x, int y, int width, int height);
+  // The same for the first mapped window with this title.
+  RgbImage capture(const std::string& title);
+  ::_XDisplay* display() const { return display_; }
 
  private:
   ::_XDisplay* display_ = nullptr;
+  void* xtst_ = nullptr;
+  int (*fake_button_)(::_XDisplay*, unsigned, int, unsigned long) = nullptr;
 };
 
 }  // namespace e2e

@@ -1,6 +1,6 @@
 // The video interface's test program in a real SDL window on a private X server: what the
-// window shows, captured with xwd, is its headless screenshot scaled by a whole factor, and
-// closing the window ends it the way F12 would.
+// window shows, read back from the X server, is its headless screenshot scaled by a whole factor,
+// and closing the window ends it the way F12 would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +13,6 @@ namespace {
 
 TEST(VidprobeWindow, ShowsWhatTheHeadlessHostShows) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_FALSE(e2e::find_in_path("xwd").empty()) << "xwd (Debian's x11-apps) is missing";
 
   const auto headless = e2e::run(VIDPROBE, "shot a.png\n");
   ASSERT_EQ(headless.exit_code, 3) << headless.err;

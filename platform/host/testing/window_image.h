@@ -1,6 +1,7 @@
 #pragma once
-// Reads the X Window Dump files that `xwd` writes (ZPixmap, 24 or 32 bits a pixel), so that the
-// window test can compare what a window showed with the headless host's shot.
+// What a window showed, read back from the X server (XClient::capture), and how it compares
+// with a headless shot.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +14,9 @@ struct RgbImage {
   uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 
-// Throws std::runtime_error on a file it cannot read.
-RgbImage read_xwd(const std::string& path);
-
-// The window of this title on the X display, captured with xwd into `file`; an empty image
-// when there is no such window (yet).
-RgbImage capture_window(const std::string& display, const std::string& title,
-                        const std::string& file);
+// Writes the image as a binary PPM (P6), for a person to look at what a window showed; false
+// when it cannot be written.
+bool save_ppm(const std::string& path, const RgbImage& image);
 
 struct Image;
 struct Mismatch {
