@@ -525,7 +525,7 @@ void HeadlessLibrary(const std::string& program) {
   std::printf("headless library of 10,000 sprites loaded and shown: %.2f ms over one of a sprite\n",
               many - one);
 
-  // The animation's own work: 200 ticks (11 s of its time) of frames at 25 ms, about 440 of
+  // The animation's own work: 2000 ticks (110 s of its time) of frames at 25 ms, about 4400 of
   // them, against the same ticks on the main screen.
   WriteAnimation(dir + "/LIB.SLB");
   auto played = [&](const std::string& start) {
@@ -534,7 +534,7 @@ void HeadlessLibrary(const std::string& program) {
       e2e::Options o;
       o.dir = dir;
       const auto t0 = Clock::now();
-      const auto run = e2e::run(program, start + "wait 200\nkey Esc\nkey F12\n", o);
+      const auto run = e2e::run(program, start + "wait 2000\nkey Esc\nkey F12\n", o);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       if (run.exit_code == 0) best = std::min(best, ms);
     }
@@ -542,7 +542,7 @@ void HeadlessLibrary(const std::string& program) {
   };
   const double still = played(kLoadLibrary);
   const double playing = played(std::string(kLoadLibrary) + "click left 49 213\nkey H\n");
-  const double frames = 200 * 65536 * 1000.0 / 1193182 / 25;
+  const double frames = 2000 * 65536 * 1000.0 / 1193182 / 25;
   std::printf(
       "headless animation at 25 ms: %.2f ms for about %.0f frames (%.1f us a frame, %.3f%% of "
       "one core at 40 frames a second)\n",
