@@ -107,7 +107,12 @@ TEST(KelvaneStartUp, TheMainScreenShowsEveryObjectInItsColours) {
     EXPECT_EQ(s.at(b.x1 + 10, b.y1), kLight) << "the colour selector's and palette's places";
     EXPECT_EQ(s.at(b.x1 + 10, b.y2), kDark);
   }
-  for (const Rect& t : kThumbnails) EXPECT_EQ(s.at(t.x1 + 8, t.y2), kOutline) << "thumbnail";
+  // The empty library: nine empty thumbnails, the first one outlined as the current sprite.
+  for (int k = 0; k < 9; ++k) {
+    const Rect t = kThumbnails[k];
+    EXPECT_EQ(s.at(t.x1 + 8, t.y2), k == 0 ? kLeftStrip : kOutline) << "thumbnail " << k;
+    EXPECT_EQ(CountColor(s, {t.x1 + 1, t.y1 + 1, t.x2 - 1, t.y2 - 1}, kBackground), 256);
+  }
 }
 
 // The twelve colours of an ini file: column 20 of each '~' line.
