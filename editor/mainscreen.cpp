@@ -10,6 +10,7 @@
 #include "editor/commands/library.h"
 #include "editor/commands/tools.h"
 #include "editor/commands/transforms.h"
+#include "editor/makehelp.h"
 #include "editor/shell.h"
 #include "editor/state/state.h"
 #include "editor/views/editgrid.h"

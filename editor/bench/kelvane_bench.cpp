@@ -15,9 +15,10 @@
 //   run without the stroke, and the pixels painted. Goal: at most 20 us an event.
 //
 // Drawing, in the window: the time from a mouse move to the frame that shows it, for 40 moves
-// 50 ms apart, during a rubber-band line drag in the left grid and during a choice in the
-// colour selector (goal: within one frame at 60 Hz, 16.7 ms); and the processor time while the
-// left button is held in a view box's edge zone and the sprite shifts once a tick.
+// 50 ms apart, during a rubber-band line drag in the left grid, during a choice in the colour
+// selector and during a drag of the palette editor's red slider (goal: within one frame at
+// 60 Hz, 16.7 ms); and the processor time while the left button is held in a view box's edge
+// zone and the sprite shifts once a tick.
 //
 // File dialog: a click on Load in a directory of 20 files and in one of 10,000 (the list holds
 // 512 of them): headless, the processing time over a run without the click; in the window, the
@@ -406,6 +407,14 @@ void WindowDrawing(const std::string& program) {
               (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
   win.warp(319, 236);
   std::this_thread::sleep_for(300ms);
+
+  // The palette editor (a right click on the palette button): its red slider dragged one value
+  // a move, each move a new colour register that the whole screen shows.
+  Click(win, 293, 171, 3);
+  std::vector<std::pair<int, int>> slider;
+  for (int i = 0; i <= 40; ++i) slider.push_back({160 + 10 + i, 94});
+  MoveToFrame(win, log, "palette slider", slider);
+  Click(win, 218, 154);
   if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(window));
   child.stop();
   if (std::getenv("KBENCH_KEEP")) return;
