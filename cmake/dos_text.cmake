@@ -30,8 +30,11 @@ if(EXISTS ${OUT})
                     "delete it to get the shipped version (${IN}).")
     return()
   elseif(NOT current STREQUAL last)
-    message(WARNING "Keeping your edited ${OUT}: the shipped version changed (see ${IN}); "
-                    "delete the file to get it.")
+    # An edited file is kept; a word only when there is something new it keeps out.
+    if(NOT text STREQUAL last)
+      message(WARNING "Keeping your edited ${OUT}: the shipped version changed (see ${IN}); "
+                      "delete the file to get it.")
+    endif()
     return()
   endif()
 endif()

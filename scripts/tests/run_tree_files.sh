@@ -21,8 +21,9 @@ lay >/dev/null
 check "an unedited file follows the shipped one" "$(cat "$dir/RUN.INI")" "$(crlf a=2)"
 
 crlf 'a=mine' >"$dir/RUN.INI"
-lay >/dev/null
+out="$(lay)"
 check "an edit survives a build" "$(cat "$dir/RUN.INI")" "$(crlf a=mine)"
+check "without a word while nothing new was shipped" "$out" ""
 printf 'a=3\n' >"$dir/src.ini"
 out="$(lay)"
 check "an edit survives a new shipped version" "$(cat "$dir/RUN.INI")" "$(crlf a=mine)"
