@@ -15,18 +15,28 @@ if(NOT DEFINED SHIPPED)
   return()
 endif()
 
+# Compared as hex: a plain file(READ) drops the carriage returns.
+string(HEX "${text}" shipping)
 set(replace TRUE)
 if(EXISTS ${OUT})
-  file(READ ${OUT} current)
+  file(READ ${OUT} current HEX)
   set(last "")
   if(EXISTS ${SHIPPED})
-    file(READ ${SHIPPED} last)
+    file(READ ${SHIPPED} last HEX)
   endif()
-  if(current STREQUAL text)
+  if(current STREQUAL shipping)
     set(replace FALSE)
+  elseif(NOT EXISTS ${SHIPPED})
+    # A run tree laid out before this build kept its record: the file may hold edits.
+    message(WARNING "Keeping ${OUT}, which this build did not lay out and may hold your edits; "
+                    "delete it to get the shipped version (${IN}).")
+    return()
   elseif(NOT current STREQUAL last)
-    message(WARNING "Keeping your edited ${OUT}: the shipped version changed (see ${IN}); "
-                    "delete the file to get it.")
+    # An edited file is kept; a word only when there is something new it keeps out.
+    if(NOT shipping STREQUAL last)
+      message(WARNING "Keeping your edited ${OUT}: the shipped version changed (see ${IN}); "
+                      "delete the file to get it.")
+    endif()
     return()
   endif()
 endif()

@@ -2,6 +2,7 @@
 // (or Quit), and ends in the directory it was started from.
 #include <cstring>
 
+#include "editor/commands/libfile.h"
 #include "editor/mainscreen.h"
 #include "editor/startup.h"
 #include "editor/state/state.h"
@@ -22,6 +23,7 @@ int dos_main(int argc, char* argv[]) {
   MainScreen.CMgrLoop();
   Timer::CRemoveTimer();
   vormel_DeInit();
+  ENDLIBFILEREQUEST();
   PopDir(nullptr);
   return 0;
 }

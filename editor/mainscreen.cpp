@@ -6,9 +6,11 @@
 #include "editor/commands/colours.h"
 #include "editor/commands/files.h"
 #include "editor/commands/help.h"
+#include "editor/commands/libfile.h"
 #include "editor/commands/library.h"
 #include "editor/commands/tools.h"
 #include "editor/commands/transforms.h"
+#include "editor/makehelp.h"
 #include "editor/shell.h"
 #include "editor/state/state.h"
 #include "editor/views/editgrid.h"
@@ -58,15 +60,15 @@ constexpr Entry kScreen[kMainObjectCount] = {
     {Kind::Button, 141, 205, 158, 222, kRectangleId, TOOLSELECT, nullptr},
     {Kind::Button, 201, 205, 218, 222, kRotateLeftId, ROTATEFLIP, nullptr},
     {Kind::Button, 270, 185, 287, 202, kPixelColorId, PIXELCOLOR, nullptr},
-    {Kind::Place, 268, 29, 285, 46, kFirstThumbnailId, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 268, 46, 285, 63, kFirstThumbnailId + 1, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 268, 63, 285, 80, kFirstThumbnailId + 2, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 285, 29, 302, 46, kFirstThumbnailId + 3, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 285, 46, 302, 63, kFirstThumbnailId + 4, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 285, 63, 302, 80, kFirstThumbnailId + 5, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 302, 29, 319, 46, kFirstThumbnailId + 6, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 302, 46, 319, 63, kFirstThumbnailId + 7, THUMBNAILHANDLER, nullptr},
-    {Kind::Place, 302, 63, 319, 80, kFirstThumbnailId + 8, THUMBNAILHANDLER, nullptr},
+    {Kind::Place, 268, 29, 285, 46, kFirstThumbnailId, THUMBCLICK, nullptr},
+    {Kind::Place, 268, 46, 285, 63, kFirstThumbnailId + 1, THUMBCLICK, nullptr},
+    {Kind::Place, 268, 63, 285, 80, kFirstThumbnailId + 2, THUMBCLICK, nullptr},
+    {Kind::Place, 285, 29, 302, 46, kFirstThumbnailId + 3, THUMBCLICK, nullptr},
+    {Kind::Place, 285, 46, 302, 63, kFirstThumbnailId + 4, THUMBCLICK, nullptr},
+    {Kind::Place, 285, 63, 302, 80, kFirstThumbnailId + 5, THUMBCLICK, nullptr},
+    {Kind::Place, 302, 29, 319, 46, kFirstThumbnailId + 6, THUMBCLICK, nullptr},
+    {Kind::Place, 302, 46, 319, 63, kFirstThumbnailId + 7, THUMBCLICK, nullptr},
+    {Kind::Place, 302, 63, 319, 80, kFirstThumbnailId + 8, THUMBCLICK, nullptr},
     {Kind::Place, 279, 82, 308, 90, kPanelGapId, PANELGAP, nullptr},
     {Kind::Button, 281, 16, 290, 25, kLibPutId, LIBPUTGET, nullptr},
     {Kind::Button, 310, 82, 318, 90, kLibScrollRightId, LIBSCROLL, nullptr},
@@ -126,6 +128,7 @@ void BINDMAINSCREEN(MainViewMgr* mgr) {
   }
   ColorListener = mgr->CGetObject(kPaletteButtonId);
   SelectorObj = mgr->CGetObject(kColorSelectorId);
+  BINDLIBRARYPANEL(mgr);
 }
 
 int16_t SLOTSTRIP(Message* msg) {

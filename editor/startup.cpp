@@ -108,9 +108,3 @@ void EDITORINIT() {
   FREEMOUSE();
   SETMICKEYRATIO(8, 8);
 }
-
-const char* FILENAMEPART(const char* path) {
-  if (!path) return nullptr;
-  const char* slash = std::strrchr(path, '\\');
-  return slash ? slash + 1 : path;
-}

@@ -23,8 +23,3 @@ BYTE* ALLOCORDIE(WORD size);
 // 4: an icon missing) when it cannot. `reloading` changes nothing.
 void LOADICONS(int reloading);
 void RECOLORICONS();
-// The part after the last backslash; the whole path without one; null for null.
-const char* FILENAMEPART(const char* path);
-inline char* FILENAMEPART(char* path) {
-  return const_cast<char*>(FILENAMEPART(static_cast<const char*>(path)));
-}

@@ -4,7 +4,7 @@
 set -euo pipefail
 need=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev)
 if [ "${1:-test}" = test ]; then
-  need+=(libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xauth x11-apps clang-format)
+  need+=(libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xauth clang-format)
 fi
 missing=()
 for p in "${need[@]}"; do

@@ -15,18 +15,27 @@
 //   run without the stroke, and the pixels painted. Goal: at most 20 us an event.
 //
 // Drawing, in the window: the time from a mouse move to the frame that shows it, for 40 moves
-// 50 ms apart, during a rubber-band line drag in the left grid and during a choice in the
-// colour selector (goal: within one frame at 60 Hz, 16.7 ms); and the processor time while the
-// left button is held in a view box's edge zone and the sprite shifts once a tick.
+// 50 ms apart, during a rubber-band line drag in the left grid, during a choice in the colour
+// selector and during a drag of the palette editor's red slider (goal: within one frame at
+// 60 Hz, 16.7 ms); and the processor time while the left button is held in a view box's edge
+// zone and the sprite shifts once a tick.
 //
 // File dialog: a click on Load in a directory of 20 files and in one of 10,000 (the list holds
 // 512 of them): headless, the processing time over a run without the click; in the window, the
 // time from the release of the button to the frame that shows the whole dialog.
+//
+// Library and animation: loading a library of 10,000 sprites through L/S and showing it, headless
+// (the processing time over that of loading a library of one sprite) and in the window (from the
+// yes that confirms the file to the picture that shows the thumbnails); in the window the
+// animation of three sprites at 25 ms and 100 ms (H and E): each frame's picture against the time
+// it was due, counted from the first one, the time from one picture to the next, and the
+// processor time while it plays (goal: at most 2% of one core).
 #include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -398,6 +407,14 @@ void WindowDrawing(const std::string& program) {
               (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
   win.warp(319, 236);
   std::this_thread::sleep_for(300ms);
+
+  // The palette editor (a right click on the palette button): its red slider dragged one value
+  // a move, each move a new colour register that the whole screen shows.
+  Click(win, 293, 171, 3);
+  std::vector<std::pair<int, int>> slider;
+  for (int i = 0; i <= 40; ++i) slider.push_back({160 + 10 + i, 94});
+  MoveToFrame(win, log, "palette slider", slider);
+  Click(win, 218, 154);
   if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(window));
   child.stop();
   if (std::getenv("KBENCH_KEEP")) return;
@@ -440,6 +457,236 @@ void HeadlessStroke(const std::string& program) {
       with_ms - base_ms, (with_ms - base_ms) * 1000.0 / kEvents, painted, kEvents);
 }
 
+// Processor time of the program's own thread, the one that runs the emulated PC, in seconds.
+double program_cpu_seconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+  unsigned long long ns = 0;
+  return in >> ns ? static_cast<double>(ns) / 1e9 : 0.0;
+}
+
+// A sprite library of `count` 8 x 8 sprites, each of one colour, as the editor writes it.
+void WriteLibrary(const std::string& path, int count) {
+  std::ofstream out(path, std::ios::binary);
+  auto word = [&](unsigned w) {
+    out.put(static_cast<char>(w & 0xFF));
+    out.put(static_cast<char>(w >> 8));
+  };
+  word(0xFE0A);
+  word(static_cast<unsigned>(count));
+  for (int i = 0; i < count; ++i) {
+    word(0xAECF);
+    word(66);
+    char name[14] = {};
+    std::snprintf(name, sizeof name, "S%d", i);
+    out.write(name, 14);
+    out.put(2);
+    out.put(8);
+    for (int k = 0; k < 64; ++k) out.put(static_cast<char>(100 + i % 50));
+  }
+}
+
+// Three sprites of two sizes for the animation: 32 x 32, 16 x 16, 32 x 32, each of one colour.
+void WriteAnimation(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  auto word = [&](unsigned w) {
+    out.put(static_cast<char>(w & 0xFF));
+    out.put(static_cast<char>(w >> 8));
+  };
+  word(0xFE0A);
+  word(3);
+  const int sides[3] = {32, 16, 32};
+  for (int i = 0; i < 3; ++i) {
+    const int side = sides[i];
+    word(0xAECF);
+    word(static_cast<unsigned>(2 + side * side));
+    char name[14] = {};
+    std::snprintf(name, sizeof name, "F%d", i);
+    out.write(name, 14);
+    out.put(static_cast<char>(side / 4));
+    out.put(static_cast<char>(side));
+    for (int k = 0; k < side * side; ++k) out.put(static_cast<char>(50 + 10 * i));
+  }
+}
+
+// L/S with the left button, row 2 of the list (the one library), OK and yes.
+const char* const kLoadLibrary =
+    "move 319 236\nclick left 307 20\nclick left 120 131\nclick left 96 217\nkey y\n"
+    "move 319 236\n";
+
+void HeadlessLibrary(const std::string& program) {
+  char pattern[] = "/tmp/klib-XXXXXX";
+  if (!::mkdtemp(pattern)) return;
+  const std::string dir = pattern;
+  auto timed = [&](int count) {
+    WriteLibrary(dir + "/LIB.SLB", count);
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {  // the best of three
+      e2e::Options o;
+      o.dir = dir;
+      const auto t0 = Clock::now();
+      const auto run = e2e::run(program, std::string(kLoadLibrary) + "key F12\n", o);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      if (run.exit_code == 0) best = std::min(best, ms);
+    }
+    return best;
+  };
+  const double one = timed(1), many = timed(10000);
+  std::printf("headless library of 10,000 sprites loaded and shown: %.2f ms over one of a sprite\n",
+              many - one);
+
+  // The animation's own work: 2000 ticks (110 s of its time) of frames at 25 ms, about 4400 of
+  // them, against the same ticks on the main screen.
+  WriteAnimation(dir + "/LIB.SLB");
+  auto played = [&](const std::string& start) {
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      e2e::Options o;
+      o.dir = dir;
+      const auto t0 = Clock::now();
+      const auto run = e2e::run(program, start + "wait 2000\nkey Esc\nkey F12\n", o);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      if (run.exit_code == 0) best = std::min(best, ms);
+    }
+    return best;
+  };
+  const double still = played(kLoadLibrary);
+  const double playing = played(std::string(kLoadLibrary) + "click left 49 213\nkey H\n");
+  const double frames = 2000 * 65536 * 1000.0 / 1193182 / 25;
+  std::printf(
+      "headless animation at 25 ms: %.2f ms for about %.0f frames (%.1f us a frame, %.3f%% of "
+      "one core at 40 frames a second)\n",
+      playing - still, frames, (playing - still) * 1000.0 / frames,
+      (playing - still) / frames * 40 / 10.0);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+struct Spread {
+  double median = -1, worst = -1, within2 = 0;  // ms, ms, share of frames within 2 ms
+};
+Spread SpreadOf(std::vector<double> ms) {
+  Spread s;
+  if (ms.empty()) return s;
+  for (double& v : ms) v = std::abs(v);
+  s.within2 =
+      static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v <= 2.0; })) /
+      static_cast<double>(ms.size());
+  std::sort(ms.begin(), ms.end());
+  s.median = ms[ms.size() / 2];
+  s.worst = ms.back();
+  return s;
+}
+
+// Plays for `seconds` after `key` set the delay: the pictures shown against their times.
+void AnimationPhase(const KelvaneWindow& win, const std::string& log, unsigned long key,
+                    int delay_ms) {
+  const pid_t pid = win.pid;
+  win.x.key(win.id, key);
+  std::this_thread::sleep_for(500ms);
+  const uint64_t from = steady_now_us();
+  const double cpu0 = cpu_seconds(pid), own0 = program_cpu_seconds(pid);
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(5s);
+  const double cpu1 = cpu_seconds(pid), own1 = program_cpu_seconds(pid);
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  const uint64_t to = steady_now_us();
+  const auto [events, presents] = e2e::read_latency_log(log);
+  std::vector<uint64_t> shown;
+  for (uint64_t t : presents)
+    if (t >= from && t <= to) shown.push_back(t);
+  std::vector<double> late, step;
+  for (size_t k = 0; k < shown.size(); ++k) {
+    late.push_back(static_cast<double>(shown[k] - shown[0]) / 1000.0 - k * delay_ms);
+    if (k > 0) step.push_back(static_cast<double>(shown[k] - shown[k - 1]) / 1000.0 - delay_ms);
+  }
+  const Spread l = SpreadOf(late), d = SpreadOf(step);
+  const double mean = shown.size() > 1 ? static_cast<double>(shown.back() - shown[0]) / 1000.0 /
+                                             static_cast<double>(shown.size() - 1)
+                                       : -1.0;
+  std::printf(
+      "window animation at %d ms: %zu frames in %.1f s, %.2f ms apart on average; off their "
+      "time (from the first) median %.1f ms, worst %.1f ms, %.0f%% within 2 ms; one to the next "
+      "off the delay median %.1f ms, worst %.1f ms, %.0f%% within 2 ms; the program's thread "
+      "%.2f%% of one core, the whole process with the window's drawing %.2f%%  goal: within "
+      "2 ms, <= 2%%\n",
+      delay_ms, shown.size(), wall, mean, l.median, l.worst, l.within2 * 100.0, d.median, d.worst,
+      d.within2 * 100.0, (own1 - own0) / wall * 100.0, (cpu1 - cpu0) / wall * 100.0);
+}
+
+void WindowLibrary(const std::string& program) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return;
+  char dir_pattern[] = "/tmp/kbench-XXXXXX";
+  if (!::mkdtemp(dir_pattern)) return;
+  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  const std::string files = dir + "/files";
+  std::filesystem::create_directory(files);
+  WriteLibrary(files + "/LIB.SLB", 10000);
+  WriteAnimation(files + "/ANIM.SLB");
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(files);
+  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
+                   dir + "/err.txt");
+  std::filesystem::current_path(here);
+  e2e::XClient x(display);
+  unsigned long window = 0;
+  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    window = x.find_window("kelvane");
+  }
+  if (!child.started() || !window || !x.can_press()) {
+    std::printf("window library: no window or no X test extension (see %s)\n", dir.c_str());
+    return;
+  }
+  int w = 0, h = 0;
+  x.size(window, w, h);
+  const int scale = std::max(1, std::min(w / 320, h / 240));
+  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
+                          child.pid(), dir};
+  std::this_thread::sleep_for(1500ms);
+
+  // The 10,000 sprites: L/S, the library's row (after ANIM.SLB), OK, then the yes that loads it.
+  Click(win, 307, 20);
+  Click(win, 120, 141);
+  Click(win, 96, 217);
+  std::this_thread::sleep_for(300ms);
+  const uint64_t yes = steady_now_us();
+  x.key(window, XK_y);
+  std::this_thread::sleep_for(2s);
+  {
+    const auto [events, presents] = e2e::read_latency_log(log);
+    uint64_t last = 0;
+    for (auto p = std::lower_bound(presents.begin(), presents.end(), yes); p != presents.end();
+         ++p) {
+      if (last != 0 && *p - last > 200000) break;
+      last = *p;
+    }
+    std::printf("window library of 10,000 sprites: shown %.1f ms after the yes\n",
+                last ? static_cast<double>(last - yes) / 1000.0 : -1.0);
+  }
+
+  // The animation: ANIM.SLB, row 2 of the list, three sprites of two sizes.
+  Click(win, 307, 20);
+  Click(win, 120, 131);
+  Click(win, 96, 217);
+  x.key(window, XK_y);
+  std::this_thread::sleep_for(500ms);
+  Click(win, 49, 213);  // Animate
+  std::this_thread::sleep_for(500ms);
+  AnimationPhase(win, log, XK_h, 25);
+  AnimationPhase(win, log, XK_e, 100);
+  // What the window shows while it plays, for a look (KBENCH_KEEP=1 keeps it).
+  e2e::save_ppm(dir + "/anim.ppm", x.capture(window));
+  x.key(window, XK_Escape);
+  std::this_thread::sleep_for(300ms);
+  x.key(window, XK_F12);
+  std::this_thread::sleep_for(300ms);
+  child.stop();
+  if (std::getenv("KBENCH_KEEP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -448,5 +695,7 @@ int main(int argc, char** argv) {
   IdleAndWindowStroke(program);
   WindowDrawing(program);
   FileDialogs(program);
+  HeadlessLibrary(program);
+  WindowLibrary(program);
   return 0;
 }

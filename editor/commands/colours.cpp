@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/commands/painticon.h"
+#include "editor/commands/paleditor.h"
 #include "editor/state/state.h"
 #include "platform/modex/modex.h"
 #include "toolkit/button.h"
@@ -253,8 +254,10 @@ int16_t PALETTEBUTTON(Message* msg) {
       SWAPWORDS(&LeftColorPending, &RightColorPending);
       SWAPWORDS(&LeftColor, &RightColor);
       Send(msg->ToObj, ACT_DRAWN);
+    } else {
+      msg->actId = ACT_PAL_OPEN;
+      PALETTEEDITOR(msg);
     }
-    // FIXME: a click with another button opens the palette editor, which is still to come.
     return 0;
   }
   auto* button = static_cast<ScrObj*>(msg->ToObj);

@@ -2,7 +2,8 @@
 // The two drawing colours and the controls that show and change them: the colour selector, a
 // 16 x 16 grid of the 256 palette entries (a press and drag chooses, the release takes the
 // colour for the button that pressed), and the palette button, which shows both colours with
-// their numbers and swaps them on a left click. And the F2 text-colour toggle.
+// their numbers, swaps them on a left click and opens the palette editor on a right or middle
+// one. And the F2 text-colour toggle.
 //
 // A choice is shown at once as a pending pair and becomes the drawing pair when the click is
 // completed; the pick and the palette editor use the same pair and messages.

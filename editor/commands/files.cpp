@@ -35,12 +35,6 @@ bool ValidSlot(int slot) {
   return slot >= 0 && slot < kSlotCount;
 }
 
-// The header a slot can take: 1 to 16 columns, 1 to 64 rows, and every byte it describes read.
-bool Loadable(const BYTE* data, WORD size) {
-  return size >= 2 && data[0] >= 1 && 4 * data[0] <= kMaxSide && data[1] >= 1 &&
-         data[1] <= kMaxSide && PbmFits(data, size);
-}
-
 void StartSave(Button* button) {
   ViewBox* view = ViewSlot[TargetSlot];
   if (PbmIsEmpty(view->buffer)) return;
@@ -74,7 +68,7 @@ void EndSave() {
 void LOADPBM(const char* name, int slot) {
   if (!ValidSlot(slot)) return;
   WORD size = kSpriteBufferSize;
-  if (!READFILE(name, size, LoadBuffer) || !Loadable(LoadBuffer, size)) {
+  if (!READFILE(name, size, LoadBuffer) || !PbmIsSlotSprite(LoadBuffer, size)) {
     STATUSFAILURE("Load sprite failed.  Press a key.");
     return;
   }

@@ -1,24 +1,22 @@
 #include "editor/commands/help.h"
 
+#include "editor/commands/helppanel.h"
 #include "editor/commands/painticon.h"
 #include "editor/state/state.h"
+#include "editor/views/editgrid.h"
 #include "platform/modex/modex.h"
 #include "toolkit/button.h"
+#include "toolkit/manager.h"
 #include "toolkit/vidinter.h"
 
-namespace {
-
-// Any message that ends a help mode: a mouse button released on an object.
-bool IsRelease(const Message* msg) {
-  return msg->actId == ACT_MOUSE && (msg->mouButton & MB_RELEASED) != 0;
-}
-
-void EndHelpMode() {
+void ENDHELPMODE() {
   EditorMode = kNormalMode;
-  SETCURSORSHAPE(ArrowCursor);
+  VgaMouseHide();
+  VgaMouseCursor(ArrowCursor, DefColors[kCursorColour] & 0xFF);
+  // A grid that showed its tool's shape before the mode began shows it again when the mouse
+  // next moves over it.
+  ToolCursorShown = 0;
 }
-
-}  // namespace
 
 int16_t HELPBUTTON(Message* msg) {
   if (Button::CAction(msg, kLeftButtonOnly) != kClickDone) return 0;
@@ -29,21 +27,25 @@ int16_t HELPBUTTON(Message* msg) {
 }
 
 int16_t INFOBUTTON(Message* msg) {
-  BUTTONFEEDBACK(msg, kLeftButtonOnly);
+  if (BUTTONFEEDBACK(msg, kLeftButtonOnly) != kClickDone) return 0;
+  static_cast<Button*>(msg->ToObj)->CRestoreOutLine();
+  VgaMouseHide();
+  SHOWHELP("-- Info --", 0, 1);
   return 0;
 }
 
 int16_t HELPMODEHANDLER(Message* msg) {
-  if (IsRelease(msg)) EndHelpMode();
-  return 0;
-}
-
-int16_t MAKEHELPHANDLER(Message* msg) {
-  // Without help authoring the mode only swallows the next message.
-  if (!MakeHelp) {
-    EditorMode = kNormalMode;
+  Object* r = msg->ToObj;
+  const bool panelButton = r->CGetID() == kHelpPanelButtonId;
+  if (panelButton) Button::CAction(msg, kLeftButtonOnly);
+  // Only a release on an object counts; presses, moves and keys reach no control.
+  if (!(msg->mouButton & MB_RELEASED)) return 0;
+  ENDHELPMODE();
+  if (panelButton) {
+    if (CurrentMgr) CurrentMgr->CStopLoop();
     return 0;
   }
-  if (IsRelease(msg)) EndHelpMode();
+  if (auto* s = dynamic_cast<ScrObj*>(r)) s->CRestoreOutLine();
+  SHOWHELP("-- Help --", r->CGetID(), 0);
   return 0;
 }

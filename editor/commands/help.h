@@ -1,11 +1,12 @@
 #pragma once
-// Context help and help authoring: the Help and Info buttons, and the handlers that take the
-// main screen's messages while a help mode is on.
+// Context help: F1 or the Help button puts the main screen into help mode, where the next click
+// on a control shows that control's help in the help panel instead of doing what it does; Info
+// shows the program's information lines in the same panel.
 #include "toolkit/object.h"
 
 int16_t HELPBUTTON(Message* msg);
-// FIXME: the help texts, the information panel and help authoring are still to come: the help
-// modes end on a release and put the arrow cursor back, Info gives only its press feedback.
 int16_t INFOBUTTON(Message* msg);
+// Every message of the main screen while help mode is on, and the help panel's button's.
 int16_t HELPMODEHANDLER(Message* msg);
-int16_t MAKEHELPHANDLER(Message* msg);
+// A help mode has ended: normal mode, and the arrow pointer, wherever the mouse is.
+void ENDHELPMODE();

@@ -20,6 +20,10 @@ bool PbmFitsSpriteBuffer(const BYTE* data, size_t length) {
   return 4 * data[0] <= kMaxSpriteSide && data[1] <= kMaxSpriteSide;
 }
 
+bool PbmIsSlotSprite(const BYTE* data, size_t length) {
+  return PbmFitsSpriteBuffer(data, length) && data[0] >= 1 && data[1] >= 1;
+}
+
 int PbmCopyToBuffer(BYTE* buffer, const BYTE* pbm, size_t length) {
   if (buffer == nullptr || !PbmFitsSpriteBuffer(pbm, length)) return 0;
   std::memcpy(buffer, pbm, PbmSize(pbm));

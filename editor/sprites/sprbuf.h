@@ -14,6 +14,10 @@ constexpr int kMaxSpriteSide = 64;
 inline bool PbmIsEmpty(const BYTE* pbm) {
   return pbm[0] == 0;
 }
+// Wider than 64 pixels or higher than 64 rows: more than a view slot holds.
+inline bool PbmLargerThanSlot(const BYTE* pbm) {
+  return 4 * pbm[0] > kMaxSpriteSide || pbm[1] > kMaxSpriteSide;
+}
 // The bytes of a PBM by its own header: 2 + 4 x columns x rows.
 inline unsigned PbmSize(const BYTE* pbm) {
   return 2u + 4u * pbm[0] * pbm[1];
@@ -31,6 +35,10 @@ bool LinearFits(const BYTE* data, size_t length);
 // sprite buffer: the header is there, describes at most 64 x 64 pixels and no more bytes than
 // were read.
 bool PbmFitsSpriteBuffer(const BYTE* data, size_t length);
+
+// Whether `length` bytes are a sprite that a view slot can show and edit: 1 to 16 columns, 1
+// to 64 rows, and every byte that the header describes read.
+bool PbmIsSlotSprite(const BYTE* data, size_t length);
 
 // Copies the PBM (its own header's size) into a 4098-byte sprite buffer; refuses (0) one that
 // does not fit, leaving the buffer as it was. 1 when copied.

@@ -22,22 +22,25 @@ TEST(SpriteBuffer, AcceptsOnlyWholeSpritesOfAtMost64By64) {
     std::vector<BYTE> bytes;
     size_t length;
     bool fits;
+    bool slot;  // a sprite a view slot shows: no empty one, none without rows
   };
   const std::vector<BYTE> big = Pbm(16, 64), sliver = Pbm(1, 1);
   const Case cases[] = {
-      {"64 x 64, 4098 bytes, header 10 40", big, 4098, true},
-      {"4 x 1, 6 bytes", sliver, 6, true},
-      {"more bytes read than the header says", Pbm(1, 1, 5), 11, true},
-      {"one byte short", big, 4097, false},
-      {"68 pixels wide", Pbm(17, 1), 2 + 68, false},
-      {"65 rows", Pbm(1, 65), 2 + 4 * 65, false},
-      {"no header", sliver, 1, false},
-      {"nothing", sliver, 0, false},
-      {"empty, any height", {0, 200}, 2, true},
+      {"64 x 64, 4098 bytes, header 10 40", big, 4098, true, true},
+      {"4 x 1, 6 bytes", sliver, 6, true, true},
+      {"more bytes read than the header says", Pbm(1, 1, 5), 11, true, true},
+      {"one byte short", big, 4097, false, false},
+      {"68 pixels wide", Pbm(17, 1), 2 + 68, false, false},
+      {"65 rows", Pbm(1, 65), 2 + 4 * 65, false, false},
+      {"no header", sliver, 1, false, false},
+      {"nothing", sliver, 0, false, false},
+      {"empty, any height", {0, 200}, 2, true, false},
+      {"columns but no rows", {4, 0}, 2, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(PbmFitsSpriteBuffer(c.bytes.data(), c.length), c.fits);
+    EXPECT_EQ(PbmIsSlotSprite(c.bytes.data(), c.length), c.slot);
 
     std::vector<BYTE> buffer(kSpriteBufferSize, 0xEE);
     EXPECT_EQ(PbmCopyToBuffer(buffer.data(), c.bytes.data(), c.length), c.fits ? 1 : 0);

@@ -208,6 +208,11 @@ void SprList::SetFileName(const char* path) {
   fileName = copy;
 }
 
+const BYTE* SlotSprite(const SprNode* node) {
+  if (node == nullptr || node->data == nullptr) return nullptr;
+  return PbmIsSlotSprite(node->data, PbmSize(node->data)) ? node->data : nullptr;
+}
+
 void SprList::SetDisplay(int16_t count_, int16_t step, int16_t firstId) {
   thumbCount = count_;
   thumbStep = step;

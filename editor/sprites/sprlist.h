@@ -60,5 +60,11 @@ class SprList {
   int16_t ReadLib();
 };
 
+// The node's sprite when a view slot can take it (1 to 16 columns, 1 to 64 rows), else null: a
+// node without one, an empty one, or a larger one from a file that another program wrote.
+// Every node's data holds at least the bytes its header describes: the reader takes no record
+// cut short and StoreSprite copies whole sprites.
+const BYTE* SlotSprite(const SprNode* node);
+
 // The library that the panel shows; exists for the whole run.
 extern SprList PanelLib;

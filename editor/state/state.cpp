@@ -1,5 +1,7 @@
 #include "editor/state/state.h"
 
+#include <cstring>
+
 #include "platform/modex/modex.h"
 #include "platform/pc/dos.h"
 #include "toolkit/object.h"
@@ -29,6 +31,12 @@ WORD LeftStripID = kFirstStripId, RightStripID = kFirstStripId + 1;
 EditGrid* GridSlot[2] = {};
 
 char SelectedName[kSelectedNameLen + 1] = {};
+
+const char* FILENAMEPART(const char* path) {
+  if (!path) return nullptr;
+  const char* slash = std::strrchr(path, '\\');
+  return slash ? slash + 1 : path;
+}
 
 const BYTE ArrowCursor[14] = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F,
                               0xFF, 0x1F, 0x1B, 0x31, 0x30, 0x60, 0x60};

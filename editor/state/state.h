@@ -22,9 +22,10 @@ enum ColourRole : int {
   kDarkEdgeColour = 3,  // also the grid lines
   kHighlightColour = 4,
   kOutlineColour = 5,
-  kIconColour = 6,       // tool-icon pixel value 7
-  kLeftMarkColour = 7,   // icon value 1, the left slot's mark, the first left drawing colour
-  kSelectionColour = 7,  // the outline of a chosen area
+  kIconColour = 6,          // tool-icon pixel value 7
+  kLeftMarkColour = 7,      // icon value 1, the left slot's mark, the first left drawing colour
+  kSelectionColour = 7,     // the outline of a chosen area
+  kCurrentThumbColour = 7,  // the outline of the library panel's current sprite
   kCursorColour = 8,
   kRedBarColour = 9,     // icon value 8, the palette editor's red slider
   kGreenBarColour = 10,  // icon value 9, its green slider
@@ -89,6 +90,11 @@ extern EditGrid* GridSlot[2];           // 0 the left grid (object 300), 1 the r
 // The longest name the file dialog hands out: a sprite library's 14-character names fit.
 constexpr int kSelectedNameLen = 14;
 extern char SelectedName[kSelectedNameLen + 1];
+// The part of a path after its last backslash; the whole path without one; null for null.
+const char* FILENAMEPART(const char* path);
+inline char* FILENAMEPART(char* path) {
+  return const_cast<char*>(FILENAMEPART(static_cast<const char*>(path)));
+}
 
 // ---- the status line: short messages left of the Info, Help and Quit buttons ------------------
 constexpr int kStatusX = 0, kStatusY = 225, kStatusWidth = 220;

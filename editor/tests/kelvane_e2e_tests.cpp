@@ -107,7 +107,12 @@ TEST(KelvaneStartUp, TheMainScreenShowsEveryObjectInItsColours) {
     EXPECT_EQ(s.at(b.x1 + 10, b.y1), kLight) << "the colour selector's and palette's places";
     EXPECT_EQ(s.at(b.x1 + 10, b.y2), kDark);
   }
-  for (const Rect& t : kThumbnails) EXPECT_EQ(s.at(t.x1 + 8, t.y2), kOutline) << "thumbnail";
+  // The empty library: nine empty thumbnails, the first one outlined as the current sprite.
+  for (int k = 0; k < 9; ++k) {
+    const Rect t = kThumbnails[k];
+    EXPECT_EQ(s.at(t.x1 + 8, t.y2), k == 0 ? kLeftStrip : kOutline) << "thumbnail " << k;
+    EXPECT_EQ(CountColor(s, {t.x1 + 1, t.y1 + 1, t.x2 - 1, t.y2 - 1}, kBackground), 256);
+  }
 }
 
 // The twelve colours of an ini file: column 20 of each '~' line.
@@ -334,18 +339,21 @@ TEST(KelvaneModes, HelpModesSwallowTheNextClickAndF11NeedsMakehelp) {
                             std::to_string(CellY(4)) + "\nmove 319 236\nshot s.png\n";
   const std::string over_grid =
       "move " + std::to_string(CellX(0, 10)) + " " + std::to_string(CellY(10)) + "\n";
+  const std::string close_help = "click left 160 211\n";
   struct Case {
     const char* what;
     std::vector<std::string> args;
     std::string before;
     bool painted;
+    std::string after = "";  // what closes the help panel that the click opened
   } cases[] = {
       {"normal", {}, "", true},
-      {"F1: the click shows help instead", {}, "key F1\n", false},
+      {"F1: the click shows help instead", {}, "key F1\n", false, close_help},
       {"the Help button",
        {},
        "click left " + std::to_string(kHelpX) + " " + std::to_string(kHelpY) + "\n",
-       false},
+       false,
+       close_help},
       {"F11 without makehelp: a move ends it", {}, "key F11\n" + over_grid, true},
       {"F11 with makehelp", {"makehelp"}, "key F11\n" + over_grid, false},
       {"F11 with makehelpers", {"makehelpers"}, "key F11\n" + over_grid, false},
@@ -358,7 +366,8 @@ TEST(KelvaneModes, HelpModesSwallowTheNextClickAndF11NeedsMakehelp) {
     SCOPED_TRACE(c.what);
     e2e::Options o;
     o.args = c.args;
-    const auto run = RunKelvane(p, c.before + paint + paint + "key F12\n", o);
+    o.env = {{"VISUAL", "true"}};  // help authoring's text editor leaves the entry as it is
+    const auto run = RunKelvane(p, c.before + paint + c.after + paint + "key F12\n", o);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto s = Shot(run, "s.png");
     EXPECT_EQ(ViewPixel(s, 0, 4, 4), kLeftColor) << "the second click paints in every case";
@@ -367,7 +376,8 @@ TEST(KelvaneModes, HelpModesSwallowTheNextClickAndF11NeedsMakehelp) {
     SCOPED_TRACE(c.what);
     e2e::Options o;
     o.args = c.args;
-    const auto run = RunKelvane(p, c.before + paint + "key F12\n", o);
+    o.env = {{"VISUAL", "true"}};
+    const auto run = RunKelvane(p, c.before + paint + c.after + "key F12\n", o);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(ViewPixel(Shot(run, "s.png"), 0, 4, 4), c.painted ? kLeftColor : 0);
   }
@@ -377,7 +387,8 @@ TEST(KelvaneModes, F1ShowsTheHelpCursorUntilTheModeEnds) {
   const ProgramDir p = Standard();
   const auto run = RunKelvane(p,
                               "move 133 30\nshot arrow.png\nkey F1\nshot help.png\n"
-                              "click left 40 150\nmove 133 30\nshot back.png\nkey F12\n");
+                              "click left 40 150\nclick left 160 211\nmove 133 30\n"
+                              "shot back.png\nkey F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   // Row 0 of the shapes: the arrow 01 (one pixel), the help cursor 06 (the next two).
   struct Case {

@@ -115,5 +115,22 @@ TEST(KelvaneHostileFiles, AReadOnlyRunTreeStartsAsAWritableOne) {
   EXPECT_EQ(Snapshot(p.dir), before);
 }
 
+TEST(KelvaneHostileFiles, AReadOnlySpriteFileLoads) {
+  const ProgramDir p = MakeProgramDir(SlbFile(TestIcons()));
+  const std::string dir = MakeWorkDir();
+  std::vector<uint8_t> pixels(8 * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(40 + i);
+  WriteFile(dir + "RO.PBM", Pbm(2, 4, pixels));
+  fs::permissions(dir + "RO.PBM", fs::perms::owner_read | fs::perms::group_read);
+  // The listing holds ..\ and .\ first: RO.PBM is row 2.
+  const auto run = RunKelvaneIn(p, dir, LoadRow("left", 2) + "shot loaded.png\nkey F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const auto s = Shot(run, "loaded.png");
+  int differ = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) differ += ViewPixel(s, 0, x, y) != pixels[size_t(y * 8 + x)];
+  EXPECT_EQ(differ, 0) << "the left slot shows the read-only file";
+}
+
 }  // namespace
 }  // namespace kelvane_test

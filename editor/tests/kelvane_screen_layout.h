@@ -58,6 +58,14 @@ constexpr Point InSelectorCell(int n) {
 constexpr Rect kLeftSwatch = {273, 173, 288, 177}, kRightSwatch = {296, 173, 311, 177};
 constexpr Rect kLeftNumber = {272, 163, 289, 170}, kRightNumber = {295, 163, 312, 170};
 
+// The library panel's buttons, and the middle of thumbnail k (numbered down the columns).
+constexpr Point kLibInsert = {279, 6}, kLibDelete = {307, 6}, kLibGet = {273, 20},
+                kLibPut = {285, 20}, kLibLoadSave = {307, 20}, kScrollBack = {273, 86},
+                kScrollForward = {314, 86}, kAnimate = {49, 213};
+constexpr Point ThumbMiddle(int k) {
+  return {(kThumbnails[k].x1 + kThumbnails[k].x2) / 2, (kThumbnails[k].y1 + kThumbnails[k].y2) / 2};
+}
+
 // The file dialog: its frame, the middle of row k (of ten), the buttons, the text box, the
 // scroll bar and its arrows.
 constexpr Rect kFileDialog = {60, 56, 203, 232};
