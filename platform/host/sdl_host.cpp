@@ -191,7 +191,6 @@ struct SdlHost::Impl {
   std::thread thread;
   std::atomic<Machine*> machine{nullptr};
   std::FILE* latency_log = nullptr;
-  bool logged_input = false;  // under sdl_mutex
 
   // Requests of the program's thread to the host thread, under `mutex`.
   std::mutex mutex;
@@ -617,11 +616,11 @@ void SdlHost::Impl::draw(Frame::Rect dirty) {
   if (screen.draw(shown, dirty)) look_first = true;
   drawn_at = std::chrono::steady_clock::now();
   if (latency_log) {
-    // Written out with a present that follows input, not with each of a fast mouse's events
-    // nor each of an idle heartbeat's pictures, so that the benchmark does not measure its own
-    // log.
+    // Written out once a frame with the present, not with each of a fast mouse's events, so
+    // that the benchmark does not measure its own log; every present is flushed, since a
+    // reader waits for the pictures that follow a click or a timer with no input after them.
     std::fprintf(latency_log, "present %llu\n", (unsigned long long)steady_us());
-    if (std::exchange(logged_input, false)) std::fflush(latency_log);
+    std::fflush(latency_log);
   }
 }
 
@@ -760,7 +759,6 @@ bool SdlHost::Impl::handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (latency_log) {
         std::fprintf(latency_log, "event %llu\n", (unsigned long long)steady_us());
-        logged_input = true;
       }
       mouse_to(e.motion.x, e.motion.y);
       return false;
