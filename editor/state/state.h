@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "editor/state/ids.h"
+#include "platform/modex/modex.h"
 #include "platform/pc/types.h"
 #include "toolkit/macros.h"
 #include "toolkit/timer.h"
@@ -105,7 +106,7 @@ void TOPMESSAGE(const char* text);
 
 // ---- mouse --------------------------------------------------------------------------------------
 // Cursor shapes for VgaMouseCursor: 14 row bytes, bit 0 the leftmost pixel, in the cursor colour.
-extern const BYTE ArrowCursor[14];
+inline constexpr const BYTE (&ArrowCursor)[14] = VgaArrowCursor;  // the Mode X kit's arrow
 extern const BYTE HelpCursor[14];
 void SETCURSORSHAPE(const BYTE* rows14);  // hide, set the shape in the cursor colour, poll
 // The main screen's mouse window. Whatever confines the mouse for a while (a drawing gesture, a

@@ -100,4 +100,6 @@ void VgaMousePoll();                                  // rereads the driver; mov
 extern volatile int VgaMouseX;
 extern volatile int VgaMouseY;
 extern volatile int VgaMouseButtons;  // 1 left, 2 right, 4 middle
+// The arrow the cursor has until a program gives it another shape.
+extern const BYTE VgaArrowCursor[14];
 extern BYTE VgaCursorColor;

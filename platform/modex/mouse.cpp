@@ -13,13 +13,13 @@
 volatile int VgaMouseX = 0;
 volatile int VgaMouseY = 0;
 volatile int VgaMouseButtons = 0;
+const BYTE VgaArrowCursor[14] = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F,
+                                 0xFF, 0x1F, 0x1B, 0x31, 0x30, 0x60, 0x60};
 BYTE VgaCursorColor = 15;
 
 namespace {
 
 constexpr int kRows = 14, kCols = 8;
-constexpr std::array<BYTE, kRows> kArrow = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F,
-                                            0xFF, 0x1F, 0x1B, 0x31, 0x30, 0x60, 0x60};
 // Driver services.
 enum : uint16_t {
   reset = 0x00,
@@ -32,10 +32,16 @@ enum : uint16_t {
 };
 constexpr uint16_t kAllEvents = 0x7F;  // moves, and presses and releases of all three buttons
 
+std::array<BYTE, kRows> arrow() {
+  std::array<BYTE, kRows> rows{};
+  std::copy_n(VgaArrowCursor, kRows, rows.begin());
+  return rows;
+}
+
 struct Cursor {
   bool driver = false;  // VgaMouseInit found a driver and the handler is installed
   bool shown = false;
-  std::array<BYTE, kRows> shape = kArrow;
+  std::array<BYTE, kRows> shape = arrow();
   // Where it is drawn and the pixels it covers; only those on the page are kept.
   int x = 0, y = 0;
   WORD page = 0;
@@ -147,7 +153,7 @@ int VgaMouseInit() {
   call(x_range, 0, 320);
   call(y_range, 0, 240);
   call(set_ratio, 4, 8);
-  cursor.shape = kArrow;
+  cursor.shape = arrow();
   cursor.driver = true;
   reread();
   return found.bx != 0 ? found.bx : 1;
