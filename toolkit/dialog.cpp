@@ -45,7 +45,7 @@ void Dialog::CInstallDialog(const Message* msg) {
   CSendMsg(requester, ACT_OPEN, nullptr, 0, 0);
   CMgrLoop();
   // The screen underneath starts with a clean mouse state.
-  CResetObjectHandler();
+  CResetKeepingHeldButtons();
 }
 
 void Dialog::CRemoveDialog() {

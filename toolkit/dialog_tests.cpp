@@ -139,6 +139,27 @@ TEST_F(Dialogs, F12EndsTheLoopWithoutAnAnswerAndTheDialogPutsTheScreenBackAsItGo
   EXPECT_TRUE(Under() == before) << "its picture does not stay on the screen";
 }
 
+TEST_F(Dialogs, AButtonStillHeldWhenTheDialogEndsIsNoPressOnTheScreenUnderneath) {
+  ScrObj under{95, 75, 225, 165, Record, 2};
+  main.CRegObject(&under);
+  auto* shown = new Dialog(100, 80, 220, 160, nullptr, 50);
+  TheDialog = shown;
+  shown->CRegObject(&ok);
+  ViewMgr::CSendMsg(shown, ACT_OPEN, &req, 0, 0);
+  m.move(200, 100);  // on the dialog, beside its button
+  m.press(1);
+  m.key(0x86, 0);  // F12 ends the dialog while the button is down
+  main.CMgrLoop();
+  shown->CUnRegObjByPtr(&ok);
+  delete shown;
+  for (int pass = 0; pass < 3; ++pass) main.ObjHandler();
+  m.release(1);
+  for (int pass = 0; pass < 3; ++pass) main.ObjHandler();
+  for (const Got& g : Received())
+    EXPECT_FALSE(g.id == 2 && g.act == ACT_MOUSE) << "buttons " << g.buttons;
+  main.CUnRegObjByPtr(&under);
+}
+
 TEST_F(Dialogs, OpeningWithoutACallerRunsNothing) {
   ViewMgr::CSendMsg(&dlg, ACT_OPEN, nullptr, 0, 0);
   main.ObjHandler();

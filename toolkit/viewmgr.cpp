@@ -85,6 +85,13 @@ void ViewMgr::CResetObjectHandler() {
   objMouseX = objMouseY = 0;
 }
 
+void ViewMgr::CResetKeepingHeldButtons() {
+  // The buttons as the loop's last pass read them: a change after it is news for the next one.
+  const BYTE held = ButtonStatus;
+  CResetObjectHandler();
+  ButtonDown = held;
+}
+
 WORD ViewMgr::CAddClick(const Message* msg) {
   if (msg->mouButton == ClickButtons && msg->ToObj == ClickObj && DCTimer.time() < 10) {
     ++nClickCount;

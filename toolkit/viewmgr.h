@@ -68,6 +68,10 @@ class ViewMgr : public ScrObj, public ObjMgr {
   // The next pass takes a held button as a fresh press on whatever is under the mouse.
   static void CMakeMouseOnNoObject();
   static void CResetObjectHandler();
+  // As CResetObjectHandler when a modal loop (a dialog, a panel) has ended and gives the screen
+  // underneath back: a button still held (a key ended the loop) stays down for no object, so
+  // it is no fresh press on what lies under the pointer and its release reaches nobody.
+  static void CResetKeepingHeldButtons();
   // The count of clicks of the same button on the same object, 10 ticks apart at most.
   static WORD CAddClick(const Message* msg);
 };

@@ -150,7 +150,7 @@ void SHOWHELP(const char* title, WORD id, int16_t info) {
   VgaPageFlip(0, 0);
   ActivePage = VgaVisiblePage;
   // Nothing of the panel's mouse state may reach the main screen: its button is gone.
-  ViewMgr::CResetObjectHandler();
+  ViewMgr::CResetKeepingHeldButtons();
   delete button;
   delete panel;
 }

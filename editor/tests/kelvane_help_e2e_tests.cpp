@@ -106,6 +106,25 @@ TEST(KelvaneHelp, EachControlShowsItsOwnEntryAndEitherButtonClosesThePanel) {
   EXPECT_EQ(arrow.at(134, 30), kBackground);
 }
 
+TEST(KelvaneHelp, F12WithAButtonHeldClosesThePanelAndPaintsNothingUnderIt) {
+  const ProgramDir p = WithHelp(".ID300\n.BEGIN\ngrid\n~\n");
+  // The button goes down on the panel over the grid, F12 ends the panel, and the pencil must
+  // not take the held button as a press on the grid now under the pointer.
+  const std::string held = e2e::Script()
+                               .move(kLeftGrid.x, kLeftGrid.y)
+                               .down("left")
+                               .key("F12")
+                               .move(kLeftGrid.x + 8, kLeftGrid.y)
+                               .move(kLeftGrid.x + 16, kLeftGrid.y)
+                               .up("left")
+                               .str();
+  const auto run = RunKelvane(
+      p, Shoot("before.png") + HelpOn(kLeftGrid) + held + Shoot("after.png") + "key F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_TRUE(SameRegion(Shot(run, "before.png"), Shot(run, "after.png"), {0, 0, 319, 239}))
+      << "the panel is gone and nothing was painted";
+}
+
 TEST(KelvaneHelp, AHelpFileOfAnyShapeShowsWhatTheEntryHoldsInsideThePanelOnly) {
   const std::string long_line(600, 'W');
   std::string many;
