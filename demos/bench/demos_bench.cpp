@@ -9,120 +9,51 @@
 // 100 ms; each jump moves the view by 9 pixels. The figure is the time from the mouse event the
 // host received to the next picture it put on the screen, which is the one that shows the new
 // view (the pan waits for the retrace, as the card latches the start address there).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/host/testing/child.h"
 #include "platform/host/testing/latency_log.h"
-#include "platform/host/testing/x_display.h"
+#include "platform/host/testing/process_stats.h"
+#include "platform/host/testing/window_bench.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-uint64_t now_us() {
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
-          .count());
-}
-
-// Processor time of all the process's threads, in seconds.
-double cpu_seconds(pid_t pid) {
-  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-  std::error_code ec;
-  double total = 0;
-  for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
-    std::ifstream in(task.path() / "schedstat");
-    unsigned long long ns = 0;
-    if (in >> ns) total += static_cast<double>(ns) / 1e9;
-  }
-  return total;
-}
-
-struct Stats {
-  double median_ms = 0, worst_ms = 0;
-  size_t n = 0;
-};
-Stats stats(std::vector<double> ms) {
-  Stats s;
-  s.n = ms.size();
-  if (ms.empty()) return s;
-  std::sort(ms.begin(), ms.end());
-  s.median_ms = ms[ms.size() / 2];
-  s.worst_ms = ms.back();
-  return s;
-}
 
 int Bench(const std::string& display, const std::string& name) {
-  char pattern[] = "/tmp/demos-bench-XXXXXX";
-  if (!::mkdtemp(pattern)) return 2;
-  const std::string dir = pattern, log = dir + "/latency.log";
+  const std::string dir = e2e::make_scratch_dir("demos-bench");
+  if (dir.empty()) return 2;
   // The demos read their files from the current directory: the run tree's demos folder.
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(RUN_DEMOS);
-  e2e::Child child({std::string(RUN_DEMOS) + "/" + name},
-                   {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt", dir + "/err.txt");
-  std::filesystem::current_path(here);
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; child.started() && !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window(name);
-  }
-  if (!window) {
+  const e2e::WindowStart w(
+      display,
+      {.argv = {std::string(RUN_DEMOS) + "/" + name}, .title = name, .dir = dir, .cwd = RUN_DEMOS});
+  if (!w.ok()) {
     std::fprintf(stderr, "%s: no window appeared (see %s)\n", name.c_str(), dir.c_str());
     return 1;
   }
-  int win_w = 0, win_h = 0;
-  x.size(window, win_w, win_h);
-  // The picture at a whole scale, centred: where screen x 0 and 319 of row 100 are.
-  const int scale = std::max(1, std::min(win_w / 320, win_h / 240));
-  const int ox = (win_w - 320 * scale) / 2, oy = (win_h - 240 * scale) / 2;
-  auto at = [&](int sx, int sy) {
-    x.warp(window, ox + sx * scale + scale / 2, oy + sy * scale + scale / 2);
-  };
-  at(160, 180);
+  w.warp(160, 180);
   std::this_thread::sleep_for(1500ms);
+  const e2e::CpuTime idle = e2e::cpu_over(w.pid(), 5s);
 
-  const double cpu0 = cpu_seconds(child.pid());
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(5s);
-  const double cpu1 = cpu_seconds(child.pid());
-  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-
+  // Screen x 319 and 0 of the picture: the window's edges, each of which pans the view.
   std::vector<uint64_t> warps;
   for (int i = 0; i < 50; ++i) {
-    warps.push_back(now_us());
-    at(i % 2 == 0 ? 319 : 0, 180);
+    warps.push_back(e2e::steady_now_us());
+    w.warp(i % 2 == 0 ? 319 : 0, 180);
     std::this_thread::sleep_for(100ms);
   }
   std::this_thread::sleep_for(200ms);
-  child.stop();
+  w.child().stop();
 
-  const auto [events, presents] = e2e::read_latency_log(log);
-  std::vector<double> event_ms, warp_ms;
-  for (size_t i = 0; i < warps.size(); ++i) {
-    const uint64_t next_warp = i + 1 < warps.size() ? warps[i + 1] : ~uint64_t{0};
-    auto e = std::lower_bound(events.begin(), events.end(), warps[i]);
-    if (e == events.end() || *e >= next_warp) continue;
-    auto p = std::lower_bound(presents.begin(), presents.end(), *e);
-    if (p == presents.end() || *p >= next_warp) continue;
-    event_ms.push_back(static_cast<double>(*p - *e) / 1000.0);
-    warp_ms.push_back(static_cast<double>(*p - warps[i]) / 1000.0);
-  }
-  const Stats ev = stats(event_ms), wp = stats(warp_ms);
-  std::printf("%s (window %dx%d)\n", name.c_str(), win_w, win_h);
+  const auto [ev, wp] = e2e::warp_latency(warps, e2e::read_latency_log(w.log()));
+  std::printf("%s (window %dx%d)\n", name.c_str(), w.width(), w.height());
   std::printf("  idle: %.3f%% of one core (%.1f ms of processor time in %.1f s)  goal <= 0.5%%\n",
-              (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+              idle.percent(), idle.ms(), idle.wall);
   std::printf(
       "  pan, mouse event to the picture: median %.2f ms, worst %.2f ms (%zu of %zu jumps)"
       "  goal <= 16.7 ms\n",

@@ -8,8 +8,6 @@
 // Loading: headless, a layout of 500 objects (all four kinds, every one with its five texts)
 // loaded and drawn through the file dialog, against the same run without the load: the time
 // it adds, best of five.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,9 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
-#include "platform/host/testing/x_display.h"
+#include "platform/host/testing/window_bench.h"
 
 namespace {
 
@@ -28,24 +25,11 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-// Processor time of all the process's threads, in seconds.
-double cpu_seconds(pid_t pid) {
-  const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-  std::error_code ec;
-  double total = 0;
-  for (const auto& task : fs::directory_iterator(tasks, ec)) {
-    std::ifstream in(task.path() / "schedstat");
-    unsigned long long ns = 0;
-    if (in >> ns) total += static_cast<double>(ns) / 1e9;
-  }
-  return total;
-}
-
 std::string MakeDir() {
-  char pattern[] = "/tmp/dbench-XXXXXX";
-  if (!::mkdtemp(pattern)) return "";
-  fs::copy_file(fs::path(DESIGN).parent_path() / "EGAVGA.BGI", fs::path(pattern) / "EGAVGA.BGI");
-  return pattern;
+  const std::string dir = e2e::make_scratch_dir("dbench");
+  if (dir.empty()) return "";
+  fs::copy_file(fs::path(DESIGN).parent_path() / "EGAVGA.BGI", fs::path(dir) / "EGAVGA.BGI");
+  return dir;
 }
 
 std::string Layout500() {
@@ -99,34 +83,26 @@ void Idle() {
     return;
   }
   const std::string dir = MakeDir();
-  const auto here = fs::current_path();
-  fs::current_path(dir);
-  e2e::Child child({DESIGN}, {{"PC_HOST", ""}}, dir + "/out.txt", dir + "/err.txt");
-  fs::current_path(here);
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window("design");
-  }
-  if (!child.started() || !window) {
+  // design finds its driver in the folder it starts in; no figure here reads a latency log.
+  const e2e::WindowStart w(display, {.argv = {DESIGN},
+                                     .title = "design",
+                                     .dir = dir,
+                                     .cwd = dir,
+                                     .latency_log = false,
+                                     .picture_width = 640,
+                                     .picture_height = 480});
+  if (!w.ok()) {
     std::printf("idle: design's window did not appear (see %s)\n", dir.c_str());
     return;
   }
-  int w = 0, h = 0;
-  x.size(window, w, h);
-  x.warp(window, w - 1, h * 300 / 480);  // over nothing that reacts
+  w.warp(639, 300);  // over nothing that reacts
   std::this_thread::sleep_for(1500ms);
-  const double cpu0 = cpu_seconds(child.pid());
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(5s);
-  const double cpu1 = cpu_seconds(child.pid());
-  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  const e2e::CpuTime idle = e2e::cpu_over(w.pid(), 5s);
   std::printf(
       "idle in a %dx%d window, heartbeat running: %.3f%% of one core (%.1f ms in %.1f s)"
       "  goal <= 0.5%%\n",
-      w, h, (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
-  child.stop();
+      w.width(), w.height(), idle.percent(), idle.ms(), idle.wall);
+  w.child().stop();
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -31,7 +31,6 @@
 // it was due, counted from the first one, the time from one picture to the next, and the
 // processor time while it plays (goal: at most 2% of one core).
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +47,7 @@
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/latency_log.h"
 #include "platform/host/testing/process_stats.h"
+#include "platform/host/testing/window_bench.h"
 #include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
 
@@ -60,6 +60,7 @@ constexpr int kEvents = 1000;
 
 using e2e::cpu_seconds;
 using e2e::steady_now_us;
+using e2e::WindowStart;
 
 // Event i of the stroke: the middle of a cell of a grid (32 x 32 cells of 4 pixels from
 // (2, 74) or (137, 74)), row by row, every other row right to left.
@@ -70,37 +71,46 @@ void StrokePoint(int grid, int i, int& x, int& y, int& col, int& row) {
   y = 74 + 4 * row + 2;
 }
 
-struct KelvaneWindow {
-  e2e::XClient& x;
-  unsigned long id;
-  int scale, ox, oy;
-  pid_t pid;
-  std::string dir;  // where KBENCH_KEEP leaves what the window showed
-  void warp(int sx, int sy) const {
-    x.warp(id, ox + sx * scale + scale / 2, oy + sy * scale + scale / 2);
-  }
-};
+// kelvane started in a window as a user starts it, in `cwd` ("": here), its output in `dir`.
+WindowStart StartKelvane(const std::string& display, const std::string& program,
+                         const std::string& dir, const std::string& cwd = "") {
+  return WindowStart(display, {.argv = {program}, .title = "kelvane", .dir = dir, .cwd = cwd});
+}
 
-void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds pace,
-                  const std::string& log) {
-  const auto before = win.x.capture(win.id);
+// The last present of the burst that starts at `from` (presents at most 200 ms apart), or 0 for
+// none; `count` gets how many presents it holds.
+uint64_t LastOfBurst(const std::vector<uint64_t>& presents, uint64_t from, int* count = nullptr) {
+  uint64_t last = 0;
+  int shown = 0;
+  for (auto p = std::lower_bound(presents.begin(), presents.end(), from); p != presents.end();
+       ++p) {
+    if (last != 0 && *p - last > 200000) break;
+    last = *p;
+    ++shown;
+  }
+  if (count) *count = shown;
+  return last;
+}
+
+void WindowStroke(const WindowStart& win, int grid, std::chrono::microseconds pace) {
+  const auto before = win.x().capture(win.window());
   int sx = 0, sy = 0, col = 0, row = 0;
   // The last event's pixel in the view box (away from the mouse cursor on the grid), as the
   // window shows it: the box shows a cell in the same pass that paints it.
   const int box_x = grid == 0 ? 1 : 67;
   StrokePoint(grid, kEvents - 1, sx, sy, col, row);
   const auto last_cell = [&] {
-    return win.x.capture(win.id, win.ox + (box_x + col) * win.scale, win.oy + (1 + row) * win.scale,
-                         win.scale, win.scale);
+    return win.x().capture(win.window(), win.left() + (box_x + col) * win.scale(),
+                           win.top() + (1 + row) * win.scale(), win.scale(), win.scale());
   };
   const auto cell_before = last_cell();
 
   StrokePoint(grid, 0, sx, sy, col, row);
   win.warp(sx, sy);
   std::this_thread::sleep_for(100ms);
-  const double cpu0 = cpu_seconds(win.pid);
+  const double cpu0 = cpu_seconds(win.pid());
   const uint64_t first = steady_now_us();
-  win.x.button(1, true);
+  win.x().button(1, true);
   auto next = Clock::now();
   for (int i = 1; i < kEvents; ++i) {
     next += pace;
@@ -118,13 +128,13 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
     }
     std::this_thread::sleep_for(200us);
   }
-  const double cpu1 = cpu_seconds(win.pid);
+  const double cpu1 = cpu_seconds(win.pid());
   const uint64_t end = shown_at ? shown_at : steady_now_us();
   std::this_thread::sleep_for(300ms);
-  win.x.button(1, false);
+  win.x().button(1, false);
   win.warp(319, 236);
   std::this_thread::sleep_for(500ms);
-  const auto after = win.x.capture(win.id);
+  const auto after = win.x().capture(win.window());
 
   // The stroke's pixels in the view box of the grid's slot: sprite pixel (c, r) at screen
   // (x1 + 1 + c, 1 + r).
@@ -132,12 +142,12 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
   if (before.width > 0 && after.width == before.width) {
     for (int i = 0; i < kEvents; ++i) {
       StrokePoint(grid, i, sx, sy, col, row);
-      const int px = win.ox + (box_x + col) * win.scale + win.scale / 2;
-      const int py = win.oy + (1 + row) * win.scale + win.scale / 2;
+      const int px = win.left() + (box_x + col) * win.scale() + win.scale() / 2;
+      const int py = win.top() + (1 + row) * win.scale() + win.scale() / 2;
       painted += before.at(px, py) != after.at(px, py);
     }
   }
-  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto [events, presents] = e2e::read_latency_log(win.log());
   const auto within = [&](const std::vector<uint64_t>& v) {
     return std::count_if(v.begin(), v.end(), [&](uint64_t t) { return t >= first && t < end; });
   };
@@ -152,32 +162,41 @@ void WindowStroke(const KelvaneWindow& win, int grid, std::chrono::microseconds 
       static_cast<ssize_t>(within(events)), painted, kEvents);
 }
 
+// A headless run of the script in `dir`: its time in ms, or 1e9 when it did not end well.
+double TimedRun(const std::string& program, const std::string& dir, const std::string& script) {
+  e2e::Options o;
+  o.dir = dir;
+  const auto t0 = Clock::now();
+  const auto run = e2e::run(program, script, o);
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  return run.exit_code == 0 ? ms : 1e9;
+}
+
+double BestOfThree(const std::string& program, const std::string& dir, const std::string& script) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) best = std::min(best, TimedRun(program, dir, script));
+  return best;
+}
+
 // A directory of `count` small sprite files, removed with the benchmark's other folders.
 std::string FilesDir(int count) {
-  char pattern[] = "/tmp/kfiles-XXXXXX";
-  if (!::mkdtemp(pattern)) return "";
+  const std::string dir = e2e::make_scratch_dir("kfiles");
+  if (dir.empty()) return "";
   const std::vector<char> pbm = {1, 1, 5, 6, 7, 8};
   for (int i = 0; i < count; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "F%04d.PBM", i);
-    std::ofstream(std::string(pattern) + "/" + name, std::ios::binary).write(pbm.data(), 6);
+    std::ofstream(dir + "/" + name, std::ios::binary).write(pbm.data(), 6);
   }
-  return pattern;
+  return dir;
 }
 
 void HeadlessFileDialog(const std::string& program, const std::string& dir, int count) {
-  auto timed = [&](const std::string& script) {
-    e2e::Options o;
-    o.dir = dir;
-    const auto t0 = Clock::now();
-    const auto run = e2e::run(program, script, o);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    return run.exit_code == 0 ? ms : 1e9;
-  };
   double base_ms = 1e9, with_ms = 1e9;
-  for (int i = 0; i < 3; ++i) {  // the best of three
-    base_ms = std::min(base_ms, timed("move 319 236\nkey F12\n"));
-    with_ms = std::min(with_ms, timed("move 319 236\nclick left 9 213\nkey F12\nkey F12\n"));
+  for (int i = 0; i < 3; ++i) {  // the best of three, the two runs in turn
+    base_ms = std::min(base_ms, TimedRun(program, dir, "move 319 236\nkey F12\n"));
+    with_ms = std::min(
+        with_ms, TimedRun(program, dir, "move 319 236\nclick left 9 213\nkey F12\nkey F12\n"));
   }
   std::printf("headless file dialog on %d files: %.2f ms over a run without it\n", count,
               with_ms - base_ms);
@@ -187,30 +206,15 @@ void HeadlessFileDialog(const std::string& program, const std::string& dir, int 
 // (the dialog draws itself over a few passes; the host shows at most one picture a frame).
 void WindowFileDialog(const std::string& program, const std::string& display, int count,
                       const std::string& files) {
-  char dir_pattern[] = "/tmp/kbench-XXXXXX";
-  if (!::mkdtemp(dir_pattern)) return;
-  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  const std::string dir = e2e::make_scratch_dir("kbench");
+  if (dir.empty()) return;
   // A DOS program starts in the current directory: the one with the files.
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(files);
-  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
-                   dir + "/err.txt");
-  std::filesystem::current_path(here);
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window("kelvane");
-  }
-  if (!child.started() || !window || !x.can_press()) {
+  const WindowStart win = StartKelvane(display, program, dir, files);
+  if (!win.ok() || !win.x().can_press()) {
     std::printf("window file dialog: no window or no X test extension (see %s)\n", dir.c_str());
     return;
   }
-  int w = 0, h = 0;
-  x.size(window, w, h);
-  const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
-                          child.pid(), dir};
+  e2e::XClient& x = win.x();
   win.warp(9, 213);
   std::this_thread::sleep_for(1500ms);
   x.button(1, true);
@@ -218,26 +222,20 @@ void WindowFileDialog(const std::string& program, const std::string& display, in
   const uint64_t released = steady_now_us();
   x.button(1, false);
   std::this_thread::sleep_for(2s);
-  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto [events, presents] = e2e::read_latency_log(win.log());
   const auto got = std::lower_bound(events.begin(), events.end(), released);
   const uint64_t from = got != events.end() ? *got : released;
-  uint64_t last = 0;
   int shown = 0;
-  for (auto p = std::lower_bound(presents.begin(), presents.end(), from); p != presents.end();
-       ++p) {
-    if (last != 0 && *p - last > 200000) break;
-    last = *p;
-    ++shown;
-  }
+  const uint64_t last = LastOfBurst(presents, from, &shown);
   std::printf(
       "window file dialog on %d files: shown %.1f ms after the release (%d pictures on the "
       "way)\n",
       count, last ? static_cast<double>(last - from) / 1000.0 : -1.0, shown);
   // What the window shows, for a look (KBENCH_KEEP=1 keeps it).
-  e2e::save_ppm(dir + "/dialog.ppm", x.capture(window));
-  x.key(window, XK_F12);
+  e2e::save_ppm(dir + "/dialog.ppm", x.capture(win.window()));
+  x.key(win.window(), XK_F12);
   std::this_thread::sleep_for(300ms);
-  child.stop();
+  win.child().stop();
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
@@ -261,70 +259,52 @@ void IdleAndWindowStroke(const std::string& program) {
     std::printf("window: no DISPLAY; run it with run.sh (Xvfb)\n");
     return;
   }
-  char dir_pattern[] = "/tmp/kbench-XXXXXX";
-  if (!::mkdtemp(dir_pattern)) return;
-  const std::string dir = dir_pattern, log = dir + "/latency.log";
-  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
-                   dir + "/err.txt");
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window("kelvane");
-  }
-  if (!child.started() || !window) {
+  const std::string dir = e2e::make_scratch_dir("kbench");
+  if (dir.empty()) return;
+  WindowStart win = StartKelvane(display, program, dir);
+  if (!win.ok()) {
     std::printf("window: kelvane's window did not appear (see %s)\n", dir.c_str());
     return;
   }
   std::this_thread::sleep_for(500ms);
-  // Looked up again: SDL's GL renderer makes a new window in place of the first one.
-  window = x.find_window("kelvane");
-  int w = 0, h = 0;
-  x.size(window, w, h);
-  const int scale = std::max(1, std::min(w / 320, h / 240));
-  const int ox = (w - 320 * scale) / 2, oy = (h - 240 * scale) / 2;
-  x.warp(window, ox + 319 * scale, oy + 236 * scale);  // over nothing that reacts
+  win.find_again();
+  win.warp(319, 236);  // over nothing that reacts
   std::this_thread::sleep_for(1500ms);
 
-  const double cpu0 = cpu_seconds(child.pid());
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(5s);
-  const double cpu1 = cpu_seconds(child.pid());
-  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-  std::printf("idle in a %dx%d window: %.3f%% of one core (%.1f ms in %.1f s)  goal <= 0.5%%\n", w,
-              h, (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+  const e2e::CpuTime idle = e2e::cpu_over(win.pid(), 5s);
+  std::printf("idle in a %dx%d window: %.3f%% of one core (%.1f ms in %.1f s)  goal <= 0.5%%\n",
+              win.width(), win.height(), idle.percent(), idle.ms(), idle.wall);
 
-  if (!x.can_press()) {
+  if (!win.x().can_press()) {
     std::printf("window stroke: skipped, the X test extension's library is missing\n");
   } else {
     // A hand's fast stroke (1 kHz mouse) in the left grid, a usual USB mouse (125 Hz) in the
     // right one.
-    const KelvaneWindow win{x, window, scale, ox, oy, child.pid(), dir};
-    WindowStroke(win, 0, 1000us, log);
-    WindowStroke(win, 1, 8000us, log);
+    WindowStroke(win, 0, 1000us);
+    WindowStroke(win, 1, 8000us);
   }
-  child.stop();
+  win.child().stop();
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
 
-void Click(const KelvaneWindow& win, int sx, int sy, unsigned button = 1) {
+void Click(const WindowStart& win, int sx, int sy, unsigned button = 1) {
   win.warp(sx, sy);
   std::this_thread::sleep_for(100ms);
-  win.x.button(button, true);
+  win.x().button(button, true);
   std::this_thread::sleep_for(100ms);
-  win.x.button(button, false);
+  win.x().button(button, false);
   std::this_thread::sleep_for(200ms);
 }
 
 // Presses at the first point, moves through the others 50 ms apart and releases; prints the
 // median and the largest time from a move's arrival to the next picture shown.
-void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* what,
+void MoveToFrame(const WindowStart& win, const char* what,
                  const std::vector<std::pair<int, int>>& points) {
   win.warp(points[0].first, points[0].second);
   std::this_thread::sleep_for(200ms);
-  win.x.button(1, true);
+  win.x().button(1, true);
   std::this_thread::sleep_for(200ms);
   std::vector<uint64_t> sent;
   for (size_t i = 1; i < points.size(); ++i) {
@@ -332,9 +312,9 @@ void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* w
     win.warp(points[i].first, points[i].second);
     std::this_thread::sleep_for(50ms);
   }
-  win.x.button(1, false);
+  win.x().button(1, false);
   std::this_thread::sleep_for(300ms);
-  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto [events, presents] = e2e::read_latency_log(win.log());
   std::vector<double> ms;
   for (uint64_t t : sent) {
     const auto got = std::lower_bound(events.begin(), events.end(), t);
@@ -343,37 +323,24 @@ void MoveToFrame(const KelvaneWindow& win, const std::string& log, const char* w
     if (shown != presents.end() && *shown - *got < 50000)
       ms.push_back(static_cast<double>(*shown - *got) / 1000.0);
   }
-  std::sort(ms.begin(), ms.end());
+  const e2e::Stats s = e2e::median_worst(ms);
   std::printf(
       "window %s: %zu of %zu moves shown, move to frame median %.1f ms, worst %.1f ms  "
       "goal <= 16.7 ms\n",
-      what, ms.size(), sent.size(), ms.empty() ? -1.0 : ms[ms.size() / 2],
-      ms.empty() ? -1.0 : ms.back());
+      what, s.n, sent.size(), s.n ? s.median_ms : -1.0, s.n ? s.worst_ms : -1.0);
 }
 
 void WindowDrawing(const std::string& program) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return;
-  char dir_pattern[] = "/tmp/kbench-XXXXXX";
-  if (!::mkdtemp(dir_pattern)) return;
-  const std::string dir = dir_pattern, log = dir + "/latency.log";
-  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
-                   dir + "/err.txt");
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window("kelvane");
-  }
-  if (!child.started() || !window || !x.can_press()) {
+  const std::string dir = e2e::make_scratch_dir("kbench");
+  if (dir.empty()) return;
+  const WindowStart win = StartKelvane(display, program, dir);
+  if (!win.ok() || !win.x().can_press()) {
     std::printf("window drawing: no window or no X test extension (see %s)\n", dir.c_str());
     return;
   }
-  int w = 0, h = 0;
-  x.size(window, w, h);
-  const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
-                          child.pid(), dir};
+  e2e::XClient& x = win.x();
   std::this_thread::sleep_for(1500ms);
 
   // A line from cell (2, 2) to cells around the grid, one cell a move.
@@ -381,13 +348,13 @@ void WindowDrawing(const std::string& program) {
   std::vector<std::pair<int, int>> line = {{2 + 4 * 2 + 2, 74 + 4 * 2 + 2}};
   for (int i = 0; i < 40; ++i)
     line.push_back({2 + 4 * (3 + (i * 7) % 28) + 2, 74 + 4 * (3 + i % 28) + 2});
-  MoveToFrame(win, log, "rubber-band line", line);
+  MoveToFrame(win, "rubber-band line", line);
 
   // A choice over the selector's cells, one cell a move.
   std::vector<std::pair<int, int>> cells;
   for (int i = 0; i <= 40; ++i)
     cells.push_back({270 + 3 * (i % 16) + 1, 95 + 4 * (i / 16 + 3) + 1});
-  MoveToFrame(win, log, "colour choice", cells);
+  MoveToFrame(win, "colour choice", cells);
 
   // The held shift: a sprite in slot 0 (one pencil pixel), then the left button held in its
   // left edge zone for 3 s.
@@ -397,14 +364,10 @@ void WindowDrawing(const std::string& program) {
   std::this_thread::sleep_for(300ms);
   x.button(1, true);
   std::this_thread::sleep_for(200ms);
-  const double cpu0 = cpu_seconds(child.pid());
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(3s);
-  const double cpu1 = cpu_seconds(child.pid());
-  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  const e2e::CpuTime held = e2e::cpu_over(win.pid(), 3s);
   x.button(1, false);
   std::printf("window held shift (one step a tick): %.2f%% of one core (%.1f ms in %.1f s)\n",
-              (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+              held.percent(), held.ms(), held.wall);
   win.warp(319, 236);
   std::this_thread::sleep_for(300ms);
 
@@ -413,10 +376,10 @@ void WindowDrawing(const std::string& program) {
   Click(win, 293, 171, 3);
   std::vector<std::pair<int, int>> slider;
   for (int i = 0; i <= 40; ++i) slider.push_back({160 + 10 + i, 94});
-  MoveToFrame(win, log, "palette slider", slider);
+  MoveToFrame(win, "palette slider", slider);
   Click(win, 218, 154);
-  if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(window));
-  child.stop();
+  if (std::getenv("KBENCH_KEEP")) e2e::save_ppm(dir + "/drawing.ppm", x.capture(win.window()));
+  win.child().stop();
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
@@ -514,21 +477,11 @@ const char* const kLoadLibrary =
     "move 319 236\n";
 
 void HeadlessLibrary(const std::string& program) {
-  char pattern[] = "/tmp/klib-XXXXXX";
-  if (!::mkdtemp(pattern)) return;
-  const std::string dir = pattern;
+  const std::string dir = e2e::make_scratch_dir("klib");
+  if (dir.empty()) return;
   auto timed = [&](int count) {
     WriteLibrary(dir + "/LIB.SLB", count);
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {  // the best of three
-      e2e::Options o;
-      o.dir = dir;
-      const auto t0 = Clock::now();
-      const auto run = e2e::run(program, std::string(kLoadLibrary) + "key F12\n", o);
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      if (run.exit_code == 0) best = std::min(best, ms);
-    }
-    return best;
+    return BestOfThree(program, dir, std::string(kLoadLibrary) + "key F12\n");
   };
   const double one = timed(1), many = timed(10000);
   std::printf("headless library of 10,000 sprites loaded and shown: %.2f ms over one of a sprite\n",
@@ -538,16 +491,7 @@ void HeadlessLibrary(const std::string& program) {
   // them, against the same ticks on the main screen.
   WriteAnimation(dir + "/LIB.SLB");
   auto played = [&](const std::string& start) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-      e2e::Options o;
-      o.dir = dir;
-      const auto t0 = Clock::now();
-      const auto run = e2e::run(program, start + "wait 2000\nkey Esc\nkey F12\n", o);
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      if (run.exit_code == 0) best = std::min(best, ms);
-    }
-    return best;
+    return BestOfThree(program, dir, start + "wait 2000\nkey Esc\nkey F12\n");
   };
   const double still = played(kLoadLibrary);
   const double playing = played(std::string(kLoadLibrary) + "click left 49 213\nkey H\n");
@@ -578,10 +522,9 @@ Spread SpreadOf(std::vector<double> ms) {
 }
 
 // Plays for `seconds` after `key` set the delay: the pictures shown against their times.
-void AnimationPhase(const KelvaneWindow& win, const std::string& log, unsigned long key,
-                    int delay_ms) {
-  const pid_t pid = win.pid;
-  win.x.key(win.id, key);
+void AnimationPhase(const WindowStart& win, unsigned long key, int delay_ms) {
+  const pid_t pid = win.pid();
+  win.x().key(win.window(), key);
   std::this_thread::sleep_for(500ms);
   const uint64_t from = steady_now_us();
   const double cpu0 = cpu_seconds(pid), own0 = program_cpu_seconds(pid);
@@ -590,7 +533,7 @@ void AnimationPhase(const KelvaneWindow& win, const std::string& log, unsigned l
   const double cpu1 = cpu_seconds(pid), own1 = program_cpu_seconds(pid);
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
   const uint64_t to = steady_now_us();
-  const auto [events, presents] = e2e::read_latency_log(log);
+  const auto [events, presents] = e2e::read_latency_log(win.log());
   std::vector<uint64_t> shown;
   for (uint64_t t : presents)
     if (t >= from && t <= to) shown.push_back(t);
@@ -616,33 +559,19 @@ void AnimationPhase(const KelvaneWindow& win, const std::string& log, unsigned l
 void WindowLibrary(const std::string& program) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return;
-  char dir_pattern[] = "/tmp/kbench-XXXXXX";
-  if (!::mkdtemp(dir_pattern)) return;
-  const std::string dir = dir_pattern, log = dir + "/latency.log";
+  const std::string dir = e2e::make_scratch_dir("kbench");
+  if (dir.empty()) return;
   const std::string files = dir + "/files";
   std::filesystem::create_directory(files);
   WriteLibrary(files + "/LIB.SLB", 10000);
   WriteAnimation(files + "/ANIM.SLB");
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(files);
-  e2e::Child child({program}, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}}, dir + "/out.txt",
-                   dir + "/err.txt");
-  std::filesystem::current_path(here);
-  e2e::XClient x(display);
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(50ms);
-    window = x.find_window("kelvane");
-  }
-  if (!child.started() || !window || !x.can_press()) {
+  const WindowStart win = StartKelvane(display, program, dir, files);
+  if (!win.ok() || !win.x().can_press()) {
     std::printf("window library: no window or no X test extension (see %s)\n", dir.c_str());
     return;
   }
-  int w = 0, h = 0;
-  x.size(window, w, h);
-  const int scale = std::max(1, std::min(w / 320, h / 240));
-  const KelvaneWindow win{x,           window, scale, (w - 320 * scale) / 2, (h - 240 * scale) / 2,
-                          child.pid(), dir};
+  e2e::XClient& x = win.x();
+  const unsigned long window = win.window();
   std::this_thread::sleep_for(1500ms);
 
   // The 10,000 sprites: L/S, the library's row (after ANIM.SLB), OK, then the yes that loads it.
@@ -653,17 +582,9 @@ void WindowLibrary(const std::string& program) {
   const uint64_t yes = steady_now_us();
   x.key(window, XK_y);
   std::this_thread::sleep_for(2s);
-  {
-    const auto [events, presents] = e2e::read_latency_log(log);
-    uint64_t last = 0;
-    for (auto p = std::lower_bound(presents.begin(), presents.end(), yes); p != presents.end();
-         ++p) {
-      if (last != 0 && *p - last > 200000) break;
-      last = *p;
-    }
-    std::printf("window library of 10,000 sprites: shown %.1f ms after the yes\n",
-                last ? static_cast<double>(last - yes) / 1000.0 : -1.0);
-  }
+  const uint64_t last = LastOfBurst(e2e::read_latency_log(win.log()).presents, yes);
+  std::printf("window library of 10,000 sprites: shown %.1f ms after the yes\n",
+              last ? static_cast<double>(last - yes) / 1000.0 : -1.0);
 
   // The animation: ANIM.SLB, row 2 of the list, three sprites of two sizes.
   Click(win, 307, 20);
@@ -673,15 +594,15 @@ void WindowLibrary(const std::string& program) {
   std::this_thread::sleep_for(500ms);
   Click(win, 49, 213);  // Animate
   std::this_thread::sleep_for(500ms);
-  AnimationPhase(win, log, XK_h, 25);
-  AnimationPhase(win, log, XK_e, 100);
+  AnimationPhase(win, XK_h, 25);
+  AnimationPhase(win, XK_e, 100);
   // What the window shows while it plays, for a look (KBENCH_KEEP=1 keeps it).
   e2e::save_ppm(dir + "/anim.ppm", x.capture(window));
   x.key(window, XK_Escape);
   std::this_thread::sleep_for(300ms);
   x.key(window, XK_F12);
   std::this_thread::sleep_for(300ms);
-  child.stop();
+  win.child().stop();
   if (std::getenv("KBENCH_KEEP")) return;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

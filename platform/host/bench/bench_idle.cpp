@@ -32,6 +32,7 @@
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/latency_log.h"
 #include "platform/host/testing/process_stats.h"
+#include "platform/host/testing/window_bench.h"
 #include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
 
@@ -39,22 +40,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using e2e::median_worst;
+using e2e::Stats;
 using e2e::steady_now_us;
-
-struct Stats {
-  double median_ms = 0, worst_ms = 0;
-  size_t n = 0;
-};
-
-Stats stats(std::vector<double> ms) {
-  Stats s;
-  s.n = ms.size();
-  if (ms.empty()) return s;
-  std::sort(ms.begin(), ms.end());
-  s.median_ms = ms[ms.size() / 2];
-  s.worst_ms = ms.back();
-  return s;
-}
 
 // The wait from each time to the first present after it.
 Stats to_next_present(const std::vector<uint64_t>& times, const std::vector<uint64_t>& presents) {
@@ -63,7 +51,7 @@ Stats to_next_present(const std::vector<uint64_t>& times, const std::vector<uint
     auto p = std::lower_bound(presents.begin(), presents.end(), t);
     if (p != presents.end()) ms.push_back(static_cast<double>(*p - t) / 1000.0);
   }
-  return stats(ms);
+  return median_worst(ms);
 }
 
 size_t count_in(const std::vector<uint64_t>& times, uint64_t from, uint64_t to) {
@@ -75,15 +63,6 @@ struct Launch {
   std::vector<std::string> program;
   std::string title, dir;
 };
-
-unsigned long wait_for_window(e2e::XClient& x, const std::string& title) {
-  unsigned long window = 0;
-  for (auto until = Clock::now() + 10s; !window && Clock::now() < until;) {
-    std::this_thread::sleep_for(1ms);
-    window = x.find_window(title);
-  }
-  return window;
-}
 
 bool all_black(const e2e::RgbImage& image) {
   return std::all_of(image.rgb.begin(), image.rgb.end(), [](uint32_t c) { return c == 0; });
@@ -125,7 +104,7 @@ void StartUp(const Launch& launch, e2e::XClient& x) {
     for (auto until = Clock::now() + 5s; x.find_window(launch.title) && Clock::now() < until;)
       std::this_thread::sleep_for(10ms);
   }
-  const Stats s = stats(first_ms);
+  const Stats s = median_worst(first_ms);
   std::printf(
       "start to stable first frame: median %.1f ms, worst %.1f ms (%zu starts; %d showed "
       "something else first, %d never showed it)  goal <= 100 ms\n",
@@ -133,17 +112,14 @@ void StartUp(const Launch& launch, e2e::XClient& x) {
 }
 
 // The pointer goes round a rectangle over the picture, one picture pixel an event.
-void Hover(e2e::XClient& x, unsigned long window, int w, int h, std::chrono::microseconds pace,
-           pid_t pid, const std::string& log_path, double refresh_hz) {
-  const int scale = std::max(1, std::min(w / 320, h / 240));
-  const int ox = (w - 320 * scale) / 2, oy = (h - 240 * scale) / 2;
+void Hover(const e2e::WindowStart& w, std::chrono::microseconds pace, double refresh_hz) {
   std::vector<std::pair<int, int>> path;
   for (int px = 40; px < 280; ++px) path.push_back({px, 40});
   for (int py = 40; py < 200; ++py) path.push_back({280, py});
   for (int px = 280; px > 40; --px) path.push_back({px, 200});
   for (int py = 200; py > 40; --py) path.push_back({40, py});
 
-  const double cpu0 = e2e::cpu_seconds(pid);
+  const double cpu0 = e2e::cpu_seconds(w.pid());
   const uint64_t t0 = steady_now_us();
   auto next = Clock::now();
   const auto end = next + 3s;
@@ -153,12 +129,12 @@ void Hover(e2e::XClient& x, unsigned long window, int w, int h, std::chrono::mic
     std::this_thread::sleep_until(next);
     const auto [px, py] = path[i % path.size()];
     sent.push_back(steady_now_us());
-    x.warp(window, ox + px * scale + scale / 2, oy + py * scale + scale / 2);
+    w.warp(px, py);
   }
   const uint64_t t1 = steady_now_us();
-  const double cpu1 = e2e::cpu_seconds(pid);
+  const double cpu1 = e2e::cpu_seconds(w.pid());
   std::this_thread::sleep_for(100ms);
-  const e2e::LatencyLog log = e2e::read_latency_log(log_path);
+  const e2e::LatencyLog log = e2e::read_latency_log(w.log());
   const double seconds = static_cast<double>(t1 - t0) / 1e6;
   const Stats wait = to_next_present(sent, log.presents);
   std::printf(
@@ -181,10 +157,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_idle: no DISPLAY; run it under xvfb-run or in a desktop\n");
     return 2;
   }
-  char dir_pattern[] = "/tmp/bench-XXXXXX";
-  if (!::mkdtemp(dir_pattern)) return 2;
-  launch.dir = dir_pattern;
-  const std::string log = launch.dir + "/latency.log";
+  launch.dir = e2e::make_scratch_dir("bench");
+  if (launch.dir.empty()) return 2;
   e2e::XClient x(display);
   if (!x.ok()) {
     std::fprintf(stderr, "bench_idle: cannot reach %s\n", display);
@@ -196,31 +170,23 @@ int main(int argc, char** argv) {
   x.park_pointer();
   StartUp(launch, x);
 
-  e2e::Child child(launch.program, {{"PC_HOST", ""}, {"PC_LATENCY_LOG", log}},
-                   launch.dir + "/out.txt", launch.dir + "/err.txt");
-  unsigned long window = wait_for_window(x, launch.title);
+  e2e::WindowStart w(display, {.argv = launch.program, .title = launch.title, .dir = launch.dir});
   std::this_thread::sleep_for(1500ms);  // start-up done, the program waits in its loop
-  // Looked up again: SDL's GL renderer makes a new window in place of the first one.
-  window = x.find_window(launch.title);
-  if (!child.started() || !window) {
+  w.find_again();
+  if (!w.ok()) {
     std::fprintf(stderr, "bench_idle: no window titled %s appeared (see %s)\n",
                  launch.title.c_str(), launch.dir.c_str());
     return 1;
   }
-  int win_w = 0, win_h = 0;
-  x.size(window, win_w, win_h);
+  const int win_w = w.width(), win_h = w.height();
   std::printf("window %dx%d: resident %.1f MiB (peak %.1f MiB), GL stack %s  goal <= 40 MiB\n",
-              win_w, win_h, static_cast<double>(e2e::status_kib(child.pid(), "VmRSS")) / 1024.0,
-              static_cast<double>(e2e::status_kib(child.pid(), "VmHWM")) / 1024.0,
-              e2e::maps_library(child.pid(), "libGL") ? "loaded" : "not loaded");
+              win_w, win_h, static_cast<double>(e2e::status_kib(w.pid(), "VmRSS")) / 1024.0,
+              static_cast<double>(e2e::status_kib(w.pid(), "VmHWM")) / 1024.0,
+              e2e::maps_library(w.pid(), "libGL") ? "loaded" : "not loaded");
 
-  const double cpu0 = e2e::cpu_seconds(child.pid());
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(5s);
-  const double cpu1 = e2e::cpu_seconds(child.pid());
-  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  const e2e::CpuTime idle = e2e::cpu_over(w.pid(), 5s);
   std::printf("idle: %.3f%% of one core (%.1f ms of processor time in %.1f s)  goal <= 0.5%%\n",
-              (cpu1 - cpu0) / wall * 100.0, (cpu1 - cpu0) * 1000.0, wall);
+              idle.percent(), idle.ms(), idle.wall);
 
   // 50 moves to distinct points, one every 50 ms so that each is its own frame.
   std::vector<uint64_t> warps;
@@ -228,22 +194,11 @@ int main(int argc, char** argv) {
     const int px = win_w / 16 + (i % 25) * std::max(1, win_w / 40);
     const int py = win_h / 4 + (i / 25) * std::max(1, win_h / 30);
     warps.push_back(steady_now_us());
-    x.warp(window, px, py);
+    w.x().warp(w.window(), px, py);
     std::this_thread::sleep_for(50ms);
   }
   std::this_thread::sleep_for(200ms);
-  const e2e::LatencyLog moves = e2e::read_latency_log(log);
-  std::vector<double> event_ms, warp_ms;
-  for (size_t i = 0; i < warps.size(); ++i) {
-    const uint64_t next_warp = i + 1 < warps.size() ? warps[i + 1] : ~uint64_t{0};
-    auto e = std::lower_bound(moves.events.begin(), moves.events.end(), warps[i]);
-    if (e == moves.events.end() || *e >= next_warp) continue;
-    auto p = std::lower_bound(moves.presents.begin(), moves.presents.end(), *e);
-    if (p == moves.presents.end() || *p >= next_warp) continue;
-    event_ms.push_back(static_cast<double>(*p - *e) / 1000.0);
-    warp_ms.push_back(static_cast<double>(*p - warps[i]) / 1000.0);
-  }
-  const Stats ev = stats(event_ms), wp = stats(warp_ms);
+  const auto [ev, wp] = e2e::warp_latency(warps, e2e::read_latency_log(w.log()));
   std::printf(
       "latency, mouse event to present: median %.2f ms, worst %.2f ms (%zu of %zu moves)"
       "  goal: median <= 8.3 ms, worst <= 16.7 ms + the present\n",
@@ -252,9 +207,9 @@ int main(int argc, char** argv) {
               wp.worst_ms);
 
   const double refresh_hz = 60.0;  // what the X server reports (Xvfb: none, so 60)
-  Hover(x, window, win_w, win_h, 1000us, child.pid(), log, refresh_hz);
-  Hover(x, window, win_w, win_h, 8000us, child.pid(), log, refresh_hz);
-  child.stop();
+  Hover(w, 1000us, refresh_hz);
+  Hover(w, 8000us, refresh_hz);
+  w.child().stop();
   if (ev.n == 0) {
     std::printf("no move reached the window: see %s\n", launch.dir.c_str());
     return 1;
