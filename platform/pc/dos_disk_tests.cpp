@@ -113,6 +113,23 @@ TEST_F(DosDiskTest, CStartsAtTheProcessWorkingDirectory) {
   EXPECT_EQ(disk().current_drive(), 2);
 }
 
+// A drive is all a program can reach of the host: tests that must keep a program in one
+// directory map C: there and no other drive.
+TEST_F(DosDiskTest, NothingAboveADrivesRootIsReached) {
+  for (const char* dos : {"D:\\..", "D:\\..\\HERO.SLB", "D:\\SPRITE~1\\..\\..\\HERO.SLB",
+                          "D:\\.\\..\\..\\ETC", "D:..\\HERO.SLB"})
+    EXPECT_EQ(where(dos, Want::may_be_new), "errno " + std::to_string(ENOENT)) << dos;
+  EXPECT_FALSE(disk().change_dir("D:\\.."));
+
+  DosDisk jailed;
+  ASSERT_TRUE(jailed.map_drives("C=" + root_.string()));
+  DosPath p;
+  ASSERT_TRUE(jailed.resolve("C:\\HERO.SLB", Want::existing, p));
+  EXPECT_EQ(p.host, host("hero.slb").string());
+  EXPECT_FALSE(jailed.resolve("C:\\..\\HERO.SLB", Want::may_be_new, p));
+  EXPECT_EQ(jailed.dos_path_of("/"), "") << "the host's root is on no drive now";
+}
+
 TEST_F(DosDiskTest, DriveListsAreParsedWhole) {
   DosDisk fresh;
   std::string bad;
