@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/tests/design_fixture.h"
@@ -59,6 +60,15 @@ class Monkey {
   int CanvasX() { return Between(0, 336); }
   int CanvasY() { return Between(16, 272); }
 
+  // A point anywhere but on Quit: a button going down and up wherever the mouse is (or a drag
+  // let go there) would ask the question that a random Enter answers, ending the run early.
+  std::pair<int, int> OffQuit(int x, int y) {
+    while (x >= kQuit.x1 && x <= kQuit.x2 && y >= kQuit.y1 && y <= kQuit.y2)
+      x = Between(0, 639), y = Between(0, 479);
+    return {x, y};
+  }
+  std::pair<int, int> Anywhere() { return OffQuit(Between(0, 639), Between(0, 479)); }
+
   Rect DialogControl() {
     std::vector<Rect> all = {kFileOk, kFileCancel, kFileNameBox, kInfoOk, kInfoCancel,
                              kInfoX1, kInfoY1,     kInfoX2,      kInfoY2};
@@ -89,7 +99,8 @@ class Monkey {
       }
       case 2: {
         const int x = CanvasX(), y = CanvasY();
-        return s.drag(Pick(kButtons), x, y, Near(x, 0, 639), Near(y, 0, 479));
+        const auto [x2, y2] = OffQuit(Near(x, 0, 639), Near(y, 0, 479));
+        return s.drag(Pick(kButtons), x, y, x2, y2);
       }
       case 3:
       case 4:
@@ -108,12 +119,17 @@ class Monkey {
       case 12:
         return Click(kType);
       case 13:
-        return Below(4) ? s.move(Between(0, 639), Between(0, 479))
-                        : (Below(2) ? SaveAs : LoadFrom)(Pick(kNames), Between(0, 6));
+        if (Below(4)) {
+          const auto [x, y] = Anywhere();
+          return s.move(x, y);
+        }
+        return (Below(2) ? SaveAs : LoadFrom)(Pick(kNames), Between(0, 6));
       case 14:
         return s.wait(Between(1, 3));
-      default:
-        return s.move(Between(0, 639), Between(0, 479));
+      default: {
+        const auto [x, y] = Anywhere();
+        return s.move(x, y);
+      }
     }
   }
 
