@@ -111,6 +111,22 @@ function(suite_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RUN_TREE=${RUN_TREE}")
 endfunction()
 
+# A program under seeded random input: RUNS runs of STEPS script lines each, and
+# SANITIZED_RUNS of SANITIZED_STEPS where the sanitizers watch (each run is a program of its own
+# and must end within the harness's time, and a step is several times slower there). The test
+# reads them as RANDOM_RUNS and RANDOM_STEPS.
+function(suite_random_test name)
+  cmake_parse_arguments(R "" "RUNS;STEPS;SANITIZED_RUNS;SANITIZED_STEPS" "" ${ARGN})
+  if(SUITE_SANITIZE)
+    set(runs ${R_SANITIZED_RUNS})
+    set(steps ${R_SANITIZED_STEPS})
+  else()
+    set(runs ${R_RUNS})
+    set(steps ${R_STEPS})
+  endif()
+  suite_test(${name} ${R_UNPARSED_ARGUMENTS} DEFINES RANDOM_RUNS=${runs} RANDOM_STEPS=${steps})
+endfunction()
+
 # A fuzz target: a file with LLVMFuzzerTestOneInput and FuzzSeeds, run by our mutation driver
 # for a bounded time as a test (longer where the sanitizers watch it).
 if(SUITE_SANITIZE)

@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "design/tests/design_fixture.h"
+#include "platform/host/testing/random_input.h"
 
 namespace design_test {
 namespace {
@@ -29,31 +28,20 @@ const char* const kNames[] = {"A.LAY", "B.LAY", "C.LAY"};
 // Steps as the headless host counts them, one script line each: clicks, short drags, presses
 // held over the canvas, keys, moves, waits, and now and then a whole gesture (choosing and
 // arming an operation, saving or loading a layout), whose lines count too.
-class Monkey {
+class Monkey : e2e::RandomChoices {
  public:
-  explicit Monkey(uint32_t seed) : rng_(seed) {}
+  explicit Monkey(uint32_t seed) : RandomChoices(seed) {}
 
   std::string Script(int steps) {
-    std::string script;
-    int lines = 0, operation = 0;
-    while (lines < steps) {
+    int operation = 0;
+    return e2e::ScriptOfLines(steps, [&](int lines) {
       // Every operation armed in turn, Paste and Cancel among them.
-      const std::string step = lines % 40 == 0
-                                   ? Operate(static_cast<Operation>(operation++ % kNoOperation + 1))
-                                   : Step();
-      script += step;
-      for (char c : step) lines += c == '\n';
-    }
-    return script;
+      return lines % 40 == 0 ? Operate(static_cast<Operation>(operation++ % kNoOperation + 1))
+                             : Step();
+    });
   }
 
  private:
-  int Below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
-  int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
-  template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(static_cast<int>(N))];
-  }
   int Near(int v, int lo, int hi) { return std::clamp(v + Between(-16, 16), lo, hi); }
 
   // A point of the canvas, now and then a little beyond its edges.
@@ -132,22 +120,15 @@ class Monkey {
       }
     }
   }
-
-  std::mt19937 rng_;
 };
-
-int FromEnv(const char* name, int otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atoi(value) : otherwise;
-}
 
 // One run of the RANDOM_RUNS: the sanitizers' build makes several, each a program of its own
 // from its own seed, since a run must end within the harness's time limit.
 class DesignRandomInput : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesignRandomInput, EndsWithItsScriptAndNoReport) {
-  const auto seed = static_cast<uint32_t>(FromEnv("DESIGN_RANDOM_SEED", 20260117) + GetParam());
-  const int steps = FromEnv("DESIGN_RANDOM_STEPS", RANDOM_STEPS);
+  const auto seed = static_cast<uint32_t>(e2e::EnvInt("DESIGN_RANDOM_SEED", 20260117) + GetParam());
+  const int steps = e2e::EnvInt("DESIGN_RANDOM_STEPS", RANDOM_STEPS);
   SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << steps << " steps; rerun with "
                                     << "DESIGN_RANDOM_SEED=" << seed
                                     << " E2E_KEEP=1 design_random_tests --gtest_filter='*/0'");
@@ -161,8 +142,7 @@ TEST_P(DesignRandomInput, EndsWithItsScriptAndNoReport) {
   EXPECT_EQ(run.exit_code, 3) << run.err.substr(0, 4000);
   ASSERT_FALSE(run.trace.empty());
   EXPECT_EQ(run.trace.back(), "end of script");
-  for (const char* report : {"Sanitizer", "runtime error", "double free", "corrupted"})
-    EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
+  EXPECT_EQ(e2e::SanitizerReport(run), "") << run.err.substr(0, 4000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, DesignRandomInput, ::testing::Range(0, RANDOM_RUNS));

@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "editor/tests/kelvane_fixture.h"
+#include "platform/host/testing/random_input.h"
 
 namespace kelvane_test {
 namespace {
@@ -27,28 +26,15 @@ const char* const kKeys[] = {"a",     "Z",    "7",    ".",    "-",     "+",    "
 const char* const kButtons[] = {"left", "left", "left", "right", "middle"};
 const char* const kNames[] = {"A.PBM", "L.SLB", "*.PBM", "*.SLB", "P.PAL", "SUB", "..", "D:"};
 
-class Monkey {
+class Monkey : e2e::RandomChoices {
  public:
-  explicit Monkey(uint32_t seed) : rng_(seed) {}
+  explicit Monkey(uint32_t seed) : RandomChoices(seed) {}
 
   std::string Script(int steps) {
-    std::string script;
-    for (int lines = 0; lines < steps;) {
-      const std::string step = Step();
-      script += step;
-      for (char c : step) lines += c == '\n';
-    }
-    return script;
+    return e2e::ScriptOfLines(steps, [this](int) { return Step(); });
   }
 
  private:
-  int Below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
-  int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
-  template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(static_cast<int>(N))];
-  }
-
   // Anywhere on the screen but the Quit button, whose question a stray y would answer; F12 is
   // never pressed either: both would end the run before its script.
   Point Anywhere() {
@@ -90,20 +76,14 @@ class Monkey {
         return s.move(p.x, p.y);
     }
   }
-
-  std::mt19937 rng_;
 };
-
-int FromEnv(const char* name, int otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atoi(value) : otherwise;
-}
 
 class KelvaneRandomInput : public ::testing::TestWithParam<int> {};
 
 TEST_P(KelvaneRandomInput, EndsWithItsScriptAndNoReport) {
-  const auto seed = static_cast<uint32_t>(FromEnv("KELVANE_RANDOM_SEED", 20270105) + GetParam());
-  const int steps = FromEnv("KELVANE_RANDOM_STEPS", RANDOM_STEPS);
+  const auto seed =
+      static_cast<uint32_t>(e2e::EnvInt("KELVANE_RANDOM_SEED", 20270105) + GetParam());
+  const int steps = e2e::EnvInt("KELVANE_RANDOM_STEPS", RANDOM_STEPS);
   SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << steps << " steps; rerun with "
                                     << "KELVANE_RANDOM_SEED=" << seed
                                     << " E2E_KEEP=1 kelvane_random_tests --gtest_filter='*/0'");
@@ -127,8 +107,7 @@ TEST_P(KelvaneRandomInput, EndsWithItsScriptAndNoReport) {
   for (const char* name : {"kelvane.ini", "TEST.PAL", "SMALTHIN.FNT"})
     before[name] = ReadBytes(p.dir + name);
   const auto run = RunKelvaneIn(p, p.dir, Monkey(seed).Script(steps), options);
-  for (const char* report : {"Sanitizer", "runtime error", "double free", "corrupted"})
-    EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
+  EXPECT_EQ(e2e::SanitizerReport(run), "") << run.err.substr(0, 4000);
   // A file saved over one the editor reads at its start-up (its icons, ini, palette or font),
   // confirmed with y, stops it at its next start-up after the DOS shell, as a damaged install
   // does; that is the user's doing. A save can also go over the host's trace file here.
