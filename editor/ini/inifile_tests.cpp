@@ -405,15 +405,8 @@ TEST_F(ShippedIni, EveryColourRoleShowsOnTheDefaultPalette) {
     }
   }
   EXPECT_FALSE(same(8, 0)) << "mouse cursor";
-  // The strips that mark the left and right slot: apart from each other and from the outlines
-  // (told apart by hue as much as by brightness, so by distance in the 6-bit colour cube).
-  auto distance = [&](int a, int b) {
-    double d = 0;
-    for (int k = 0; k < 3; ++k) d += (rgb(a)[k] - rgb(b)[k]) * (rgb(a)[k] - rgb(b)[k]);
-    return std::sqrt(d);
-  };
-  EXPECT_GE(distance(7, 11), 30) << "left and right slot marks";
-  for (int mark : {7, 11}) EXPECT_GE(distance(mark, 5), 30) << "mark " << mark << ", outline";
+  // How far apart the slots' marks, the outlines and the slider bars look is judged on the
+  // screen, as the eye judges it (kelvane_shipped_colours_e2e_tests).
   // The icons are recoloured value by value in this order (value 8 to entry 9, 10 to 11, 9 to
   // 10, 7 to 6, 1 to 7): a colour that an earlier value becomes must not be a value recoloured
   // later, or two of the icon's colours would end as one.
