@@ -82,16 +82,50 @@ bool WriteAll(int handle, const std::string& text) {
   return true;
 }
 
-// One line of the file, its line end included when it has one; false at the end of the file.
-bool ReadLine(std::FILE* f, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::getc(f)) != EOF) {
-    line.push_back(static_cast<char>(c));
-    if (c == '\n') break;
+// What Load keeps of one line. The longest line a layout needs is a text line: its marker, the
+// 255 characters a text box holds and the line end; the rest is slack for hand-written blanks
+// and digits. Beyond it a line is read to its end but not kept, so that a file of one endless
+// line costs no more memory than a layout does.
+constexpr size_t kLineKept = 4096;
+
+// The lines of a DOS text file, read from its bytes in blocks: a CR LF pair ends a line as a
+// text stream reads it, as one newline. The platform's text streams go a character a call,
+// some 25 times slower, which a file of one endless line makes plain.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* f) : f_(f) {}
+  // One line, its line end included when it is kept, cut to kLineKept characters; false at the
+  // end of the file.
+  bool Next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (pos_ == len_) {
+        pos_ = 0;
+        len_ = std::fread(buf_, 1, sizeof buf_, f_);
+        if (len_ == 0) break;
+      }
+      any = true;
+      const char* const from = buf_ + pos_;
+      const void* const end = std::memchr(from, '\n', len_ - pos_);
+      const size_t n =
+          end ? static_cast<size_t>(static_cast<const char*>(end) - from) + 1 : len_ - pos_;
+      // One more than is kept: the CR of a line end that the cut would otherwise split.
+      line.append(from, std::min(n, kLineKept + 1 - line.size()));
+      pos_ += n;
+      if (end) break;
+    }
+    const size_t size = line.size();
+    if (size >= 2 && line[size - 2] == '\r' && line[size - 1] == '\n') line.erase(size - 2, 1);
+    if (line.size() > kLineKept) line.resize(kLineKept);
+    return any;
   }
-  return !line.empty();
-}
+
+ private:
+  std::FILE* f_;
+  size_t pos_ = 0, len_ = 0;
+  char buf_[8192];
+};
 
 // What Load keeps from one line to the next, with a value for each that a file never gives.
 struct Reading {
@@ -195,14 +229,15 @@ void Save(const char* fname) {
 
 void Load(const char* fname) {
   const int16_t chosen = NewObjType;
-  std::FILE* f = fname && *fname ? dos::fopen(fname, "rt") : nullptr;
+  std::FILE* f = fname && *fname ? dos::fopen(fname, "rb") : nullptr;
   if (!f) {
     std::printf("open file for reading failed.\n");
     return;
   }
   Reading r;
+  LineReader lines(f);
   std::string line;
-  while (ReadLine(f, line)) {
+  while (lines.Next(line)) {
     if (line[0] == '\0') {
       std::fprintf(stderr, "load: string too short.\n");
       continue;

@@ -10,8 +10,9 @@
 //   #300                                  its number: the base, then one more per object
 //   ~                                     end of the object: Load creates it here
 //
-// Texts are written as they are. Load reads whole lines, however long, and keeps the first 255
-// characters of a text; what a line does not give keeps its value from the line before.
+// Texts are written as they are. Load reads whole lines and keeps the first 4096 characters of
+// each (of a text, its first 255); what a line does not give keeps its value from the line
+// before.
 #include <cstdint>
 
 // Writes beside the file and puts the result in its place only when all of it was written:

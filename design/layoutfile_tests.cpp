@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
 #include "design/design_test_support.h"
@@ -93,6 +94,49 @@ TEST_F(LayoutFile, ATextLongerThanAFieldIsCutTo255Characters) {
   EXPECT_EQ(std::string(ObjSlots[0].name), std::string(255, 'n'));
   EXPECT_EQ(std::string(ObjSlots[0].comment2), std::string(255, 'c'));
   EXPECT_EQ(ObjSlots[1].ObjPtr, nullptr) << "the tails are no lines of their own";
+}
+
+// The most the process's resident memory has been since the mark was reset, in KiB.
+long PeakKiB() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return bool(clear);
+}
+
+// Lines of 12 MiB, written piecewise so that the test holds none of them: the reader keeps the
+// first part of each, as of a long text, and goes on with the next line. DOS line ends, lone
+// CRs among them, read as a text stream reads them.
+TEST_F(LayoutFile, EndlessLinesAreReadInBoundedMemory) {
+  {
+    std::ofstream out(dir_ / "in.lay", std::ios::binary);
+    const std::string piece(1 << 20, 'n'), nuls(1 << 20, '\0'), blanks(1 << 20, ' ');
+    out << ".n";
+    for (int i = 0; i < 12; ++i) out << piece;
+    out << "\r\n";
+    for (int i = 0; i < 12; ++i) out << nuls;
+    out << "\r\n@OFFX+8, OFFY+8, OFFX+40, OFFY+40";
+    for (int i = 0; i < 12; ++i) out << blanks;
+    out << "+1\r\n:  200 Button\r\n!1one\r\r\n!2\rtwo\r\n#300\r\n~";
+  }
+  if (!ResetPeak()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+  const long before = PeakKiB();
+  testing::internal::CaptureStderr();
+  ::Load("IN.LAY");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "load: string too short.\n");
+  EXPECT_LT(PeakKiB() - before, 4096) << "KiB held while reading";
+  ASSERT_NE(ObjSlots[0].ObjPtr, nullptr);
+  EXPECT_EQ(ObjSlots[0].ObjPtr->identify(), ID_BUTTON);
+  EXPECT_EQ(std::string(ObjSlots[0].name), std::string(255, 'n'));
+  EXPECT_STREQ(ObjSlots[0].comment1, "one\r");
+  EXPECT_STREQ(ObjSlots[0].comment2, "\rtwo");
+  EXPECT_EQ(Rect(0), (std::array<int, 4>{8, 28, 40, 60})) << "no number read past the part kept";
 }
 
 TEST(ScanPosition, TheNumbersAfterTheFirstFourPlusSigns) {

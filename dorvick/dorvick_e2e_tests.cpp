@@ -95,7 +95,6 @@ TEST_F(Dorvick, SavesByNameRegardlessOfCase) {
 
   run = Run({"t.slb", "ABCDEFGHIJKLMN"});
   EXPECT_EQ(Read("abcdefghijklmn"), slb::Bitmap(1, 2, 'c')) << "all 14 characters, no more";
-  run = Run({"t.slb", "nothere"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(Written(), (std::vector<std::string>{"abcdefghijklmn", "hero.pbm"}));
 }
@@ -107,14 +106,15 @@ TEST_F(Dorvick, SavesByIndexOnlyWithExactlyThreeArguments) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> written;
+    const char* missing = "";  // what follows the listing when no entry has the index
   };
   const Case cases[] = {
       {{"1", "!"}, {"b.pbm"}},
       {{" +2", "x"}, {"c.pbm"}},   // blanks and a sign; any third word selects the index
       {{"word", "!"}, {"a.pbm"}},  // no digits: entry 0
-      {{"-1", "!"}, {}},
-      {{"3", "!"}, {}},
-      {{"99999999999999999999", "!"}, {}},
+      {{"-1", "!"}, {}, "No sprite number -1.\n"},
+      {{"3", "!"}, {}, "No sprite number 3.\n"},
+      {{"99999999999999999999", "!"}, {}, "No sprite number 9223372036854775807.\n"},
       {{"1", "!", "more"}, {}},  // a fourth argument turns saving off
       {{"B.PBM", "!", "more"}, {}},
   };
@@ -124,8 +124,8 @@ TEST_F(Dorvick, SavesByIndexOnlyWithExactlyThreeArguments) {
     std::vector<std::string> args = {"T.SLB"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     auto run = Run(args);
-    EXPECT_EQ(run.out, "    0: A.PBM\n    1: B.PBM\n    2: C.PBM\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "    0: A.PBM\n    1: B.PBM\n    2: C.PBM\n" + std::string(c.missing));
+    EXPECT_EQ(run.exit_code, *c.missing ? 1 : 0);
     EXPECT_EQ(Written(), c.written);
     for (const auto& n : c.written) EXPECT_EQ(Read(n), slb::Bitmap(1, 1, n[0]));
   }
@@ -146,6 +146,7 @@ TEST_F(Dorvick, SavesTheListedEntryWhenANameRepeats) {
   EXPECT_EQ(Read("a"), slb::Bitmap(1, 1, '2'));
 }
 
+// A library read short is listed as far as it was read, and the run fails.
 TEST_F(Dorvick, PrintsTheReadersMessagesAndListsWhatWasRead) {
   const std::string a = slb::Record("A", slb::Bitmap(1, 1, 'a'));
   struct Case {
@@ -165,18 +166,67 @@ TEST_F(Dorvick, PrintsTheReadersMessagesAndListsWhatWasRead) {
     SCOPED_TRACE(c.what);
     Write("t.slb", c.file);
     auto run = Run({"T.SLB", "B"});
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_TRUE(run.has("exit 0"));
+    EXPECT_EQ(run.out, c.out + std::string("No sprite named B.\n"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.has("exit 1"));
     EXPECT_TRUE(Written().empty());
   }
 }
 
-TEST_F(Dorvick, AMissingFileListsNothing) {
-  auto run = Run({"NOPE.SLB"});
-  EXPECT_EQ(run.out, "");
+// Every run says what went wrong and ends with 1 when the library cannot be read or what the
+// command line asks cannot be done; the listing is as it always is.
+TEST_F(Dorvick, FailuresAreNamedAndEndWithOne) {
+  const std::string two = slb::Lib(
+      2, slb::Record("A", slb::Bitmap(1, 1, 'a')) + slb::Record("B", slb::Bitmap(1, 1, 'b')));
+  const std::string listing = "    0: A\n    1: B\n";
+  struct Case {
+    const char* what;
+    std::string library;  // "" for none
+    std::vector<std::string> args;
+    std::string out;
+    const char* directory = nullptr;  // made in the run's directory first
+  } cases[] = {
+      {"a missing library", "", {"TYPO.SLB"}, "Error opening TYPO.SLB.\n"},
+      {"a missing library, an entry asked for", "", {"TYPO.SLB", "A"}, "Error opening TYPO.SLB.\n"},
+      {"a directory as the library", "", {"T.SLB"}, "Error opening T.SLB.\n", "t.slb"},
+      {"a file that is no library", "not a library", {"T.SLB"}, "Invalid LIB header sig.\n"},
+      {"no entry of the name", two, {"T.SLB", "C"}, listing + "No sprite named C.\n"},
+      {"no entry of the index", two, {"T.SLB", "2", "!"}, listing + "No sprite number 2.\n"},
+      {"a directory in the file's place", two, {"T.SLB", "b"}, listing + "Write failed.\n", "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    if (!c.library.empty()) Write("t.slb", c.library);
+    if (c.directory) fs::create_directory(dir_ / c.directory);
+    auto run = Run(c.args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.has("exit 1"));
+    std::vector<std::string> left = {};
+    if (c.directory && std::string(c.directory) != "t.slb") left = {c.directory};
+    EXPECT_EQ(Written(), left) << "nothing written, and the directory still there";
+  }
+}
+
+// A library larger than 64 KiB, its last entry past that: listed and saved whole.
+TEST_F(Dorvick, AGoodRunOnALargeLibraryEndsWithZero) {
+  std::string records, listing;
+  const int n = 17;  // 17 records of 4,116 bytes: 69,976 bytes
+  for (int i = 0; i < n; ++i) {
+    records +=
+        slb::Record("S" + std::to_string(i), slb::Bitmap(16, 64, static_cast<char>('a' + i)));
+    listing +=
+        std::string(i < 10 ? 4 : 3, ' ') + std::to_string(i) + ": S" + std::to_string(i) + "\n";
+  }
+  Write("t.slb", slb::Lib(n, records));
+  ASSERT_GT(Read("t.slb").size(), 65536u);
+  auto run = Run({"T.SLB", "s16"});
+  EXPECT_EQ(run.out, listing);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(run.has("exit 0"));
+  EXPECT_EQ(Written(), std::vector<std::string>{"s16"});
+  EXPECT_EQ(Read("s16"), slb::Bitmap(16, 64, 'a' + 16));
 }
 
 // Entry names come from the file: none may lead the saved file out of the current directory.
@@ -197,7 +247,7 @@ TEST_F(Dorvick, HostileEntryNamesWriteNothingOutsideTheCurrentDirectory) {
       if (k == i && k < names.size()) want += "Write failed.\n";
     }
     EXPECT_EQ(run.out, want);
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, i < names.size() ? 1 : 0);
   }
   EXPECT_EQ(Written(), std::vector<std::string>{"ok.pbm"});
   std::vector<std::string> beside;
@@ -228,14 +278,14 @@ TEST_F(Dorvick, HostileLibrariesAreRefusedAtOnceAndWriteNothing) {
       {"a FIFO as the library",
        [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "t.slb").c_str(), 0644), 0); },
        {"T.SLB"},
-       0,
-       "",
+       1,
+       "Error opening T.SLB.\n",
        {}},
       {"/dev/zero as the library",
        [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "t.slb"); },
        {"T.SLB"},
-       0,
-       "",
+       1,
+       "Error opening T.SLB.\n",
        {}},
   };
   for (const Case& c : cases) {

@@ -201,9 +201,12 @@ int16_t zSprLib::WriteLib() {
 
 int16_t zSprLib::ReadLib(int, int) {
   CloseFile();
+  lastRead_ = ReadState::kNotOpened;
   const int h = dos::open(FileName, dos::read_only | dos::binary);
   if (h < 0) return -1;
   Handle = static_cast<int16_t>(h);
+  lastRead_ = ReadState::kShort;
+  bool allAdded = true;
   BlockReader file(Handle);
 
   // A file shorter than its first words leaves them as set here.
@@ -258,10 +261,14 @@ int16_t zSprLib::ReadLib(int, int) {
       std::printf("Invalid sprite record.\n");
       return -1;
     }
-    if (AddSpr(data, header.Size, header.Name) < 0) delete[] data;
+    if (AddSpr(data, header.Size, header.Name) < 0) {
+      delete[] data;
+      allAdded = false;
+    }
     ++i;
   }
   if (i != count) std::printf("%d %d unmatched counts.\n", i, count);
+  if (i == count && allAdded) lastRead_ = ReadState::kWhole;
   CloseFile();
   return i;
 }

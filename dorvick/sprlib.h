@@ -51,6 +51,11 @@ class zSprLib {
   int16_t DelSpr(const char* name);
   int16_t WriteLib();
   int16_t ReadLib(int, int);
+  // How the last ReadLib went: every record its count promised read, the file not opened
+  // (silently), or stopped short, with a message (no library, a bad record, a read error, fewer
+  // records than counted, no memory for an entry).
+  enum class ReadState { kWhole, kNotOpened, kShort };
+  ReadState LastRead() const { return lastRead_; }
   int16_t ReadSpr(const char* fileName, int, int);
   int16_t WriteSpr(const char* name, const char* fileName);
 
@@ -79,4 +84,5 @@ class zSprLib {
   static int16_t Replace(zSprData* entry, const BYTE* data, unsigned size);
 
   char TempName[kFileNameLen] = {};  // the file that Init opened for WriteLib; "" when none
+  ReadState lastRead_ = ReadState::kNotOpened;
 };

@@ -12,11 +12,25 @@
 #include "dorvick/sprlib.h"
 #include "editor/sprites/testing/sprite_bytes.h"
 #include "platform/host/testing/fuzz_target.h"
+#include "platform/pc/testing/scratch_dir.h"
 #include "platform/pc/testing/test_machine.h"
 
 namespace slb = sprite_bytes;
 
 namespace {
+
+// The machine boots in a scratch directory, the current directory of C:, which holds the
+// libraries read and written and goes with them at the end.
+struct Scratch {
+  pc::testing::ScratchDir dir{"dvfuzz"};
+  pc::testing::ScratchDir::Enter here{dir};
+  pc::testing::TestMachine machine;
+};
+
+Scratch& scratch() {
+  static Scratch s;
+  return s;
+}
 
 void Check(bool ok, const char* what) {
   if (ok) return;
@@ -57,11 +71,7 @@ std::string Entries(const zSprLib& lib) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static pc::testing::TestMachine machine;
-  if (FILE* f = std::fopen("fuzz.slb", "wb")) {
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  }
+  scratch().dir.put("fuzz.slb", std::string(reinterpret_cast<const char*>(data), size));
   QuietStdout quiet;
   zSprLib lib("FUZZ.SLB");
   const int16_t read = lib.ReadLib(1, 0);

@@ -331,6 +331,8 @@ TEST_F(SprLib, ReadLibReportsBadFilesAndKeepsTheRecordsBefore) {
     zSprLib lib("T.SLB");
     EXPECT_EQ(Out([&] { EXPECT_EQ(lib.ReadLib(1, 0), c.result); }), c.out);
     EXPECT_EQ(Order(lib), c.entries);
+    // Read whole exactly when the reader had nothing to say.
+    EXPECT_EQ(lib.LastRead(), *c.out ? zSprLib::ReadState::kShort : zSprLib::ReadState::kWhole);
     // An entry is the record's bytes as the file holds them, never fewer than its bitmap.
     for (const zSprData* e = lib.Head; e; e = e->Next)
       EXPECT_GE(DataOf(e).size(), 2u + 4u * e->Data[0] * e->Data[1]);
@@ -343,6 +345,7 @@ TEST_F(SprLib, ReadLibOfAMissingFileIsSilentAndChangesNothing) {
   EXPECT_EQ(Out([&] { EXPECT_EQ(lib.ReadLib(1, 0), -1); }), "");
   EXPECT_EQ(Order(lib), "A");
   EXPECT_EQ(lib.Handle, -1);
+  EXPECT_EQ(lib.LastRead(), zSprLib::ReadState::kNotOpened);
 }
 
 TEST_F(SprLib, AFileNameTooLongForItsBufferIsNotCutIntoAnother) {
@@ -441,9 +444,11 @@ TEST_F(SprLib, AllocationFailuresLeakNothing) {
     const int64_t before = pc::allocated_bytes();
     {
       zSprLib lib("T.SLB");
+      int16_t entriesRead = 0;
       std::string out = Out([&] {
         FailCountdown = fail;
         lib.ReadLib(1, 0);
+        entriesRead = lib.SprCount;
         lib.InsertSpr(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), "N", "A");
         BYTE* data = NewData(bytes);
         if (lib.AddSpr(data, bytes.size(), "D") < 0) delete[] data;
@@ -454,6 +459,8 @@ TEST_F(SprLib, AllocationFailuresLeakNothing) {
       int16_t n = 0;
       for (const zSprData* e = lib.Head; e; e = e->Next) ++n;
       EXPECT_EQ(n, lib.SprCount);
+      // An entry the reader could not keep makes the read a short one.
+      EXPECT_EQ(lib.LastRead() == zSprLib::ReadState::kWhole, entriesRead == 3);
       if (fail < 6) {
         EXPECT_NE(out.find("failed"), std::string::npos) << out;
       }

@@ -1,12 +1,14 @@
 // A small mutation fuzzer for our file readers: it runs a target's LLVMFuzzerTestOneInput on
 // its seed inputs and on random mutations of them for a bounded time. Built with the
 // sanitizers, a read past the data, a leak or undefined behaviour ends the run with the input
-// that caused it written to fuzz-crash.bin. The same targets also build with libFuzzer.
+// that caused it in fuzz-input.bin in the directory the run started in; a run without a fault
+// leaves nothing there. The same targets also build with libFuzzer.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,9 +19,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Written before each run, so that a crash leaves its input behind.
+// Where each input is written before it runs, so that a crash leaves it behind: the start
+// directory, named in full, as a target may change the current directory while it runs.
+std::string input_path;
+
 void keep_input(const Bytes& input) {
-  if (FILE* f = std::fopen("fuzz-input.bin", "wb")) {
+  if (FILE* f = std::fopen(input_path.c_str(), "wb")) {
     if (!input.empty()) std::fwrite(input.data(), 1, input.size(), f);
     std::fclose(f);
   }
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
       seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
   }
   if (const char* env = std::getenv("FUZZ_SECONDS")) seconds = std::atof(env);
+  input_path = (std::filesystem::current_path() / "fuzz-input.bin").string();
   std::printf("fuzz: %.0f s, seed %u (rerun with --seed %u)\n", seconds, seed, seed);
   std::fflush(stdout);
 
@@ -128,7 +134,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::remove("fuzz-input.bin");
+  std::remove(input_path.c_str());
   std::printf("fuzz: %ld runs, no fault\n", runs);
   return 0;
 }
