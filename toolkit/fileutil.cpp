@@ -54,18 +54,28 @@ bool EqualsAsideLineEnd(const char* line, const char* text) {
   return *rest == '\0';
 }
 
-}  // namespace
-
-BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
+// The file open for reading, with its whole length; null, with READFILE's message, when it
+// cannot be opened.
+FILE* OpenWhole(const char* name, long& length) {
   FILE* fp = dos::fopen(name, "rb");
   // A directory is no file to read: the stream may open but has no length to take.
-  long length = -1;
+  length = -1;
   if (fp && std::fseek(fp, 0, SEEK_END) == 0) length = std::ftell(fp);
   if (!fp || length < 0) {
     if (fp) std::fclose(fp);
     std::fprintf(stderr, "Error opening %s.\n", name);
     return nullptr;
   }
+  std::rewind(fp);
+  return fp;
+}
+
+}  // namespace
+
+BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
+  long length = 0;
+  FILE* fp = OpenWhole(name, length);
+  if (!fp) return nullptr;
   // The size is a 16-bit count: a file of 64 KB or more would wrap it, so it is refused.
   if (length > 0xFFFF || (buf && length > size)) {
     std::fclose(fp);
@@ -76,7 +86,6 @@ BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
     std::fclose(fp);
     return nullptr;
   }
-  std::rewind(fp);
   size_t got = std::fread(data, 1, static_cast<size_t>(length), fp);
   bool failed = std::ferror(fp) != 0;
   std::fclose(fp);
@@ -86,6 +95,15 @@ BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
   }
   size = static_cast<WORD>(got);
   return data;
+}
+
+long READFILEHEAD(const char* name, BYTE* buf, long capacity, long& length) {
+  FILE* fp = OpenWhole(name, length);
+  if (!fp) return -1;
+  const size_t got = std::fread(buf, 1, static_cast<size_t>(std::min(length, capacity)), fp);
+  const bool failed = std::ferror(fp) != 0;
+  std::fclose(fp);
+  return failed ? -1 : static_cast<long>(got);
 }
 
 WORD WRITEFILE(const char* name, const BYTE* buf, WORD size) {
@@ -120,6 +138,15 @@ BOOL PopDir(char* dest) {
   if (dest) std::snprintf(dest, kDirChars, "%s", path);
   CHDIR(path);
   // The start directory is gone with its entry; a stale pointer would read freed memory.
+  if (path == StartDir) StartDir = nullptr;
+  delete[] path;
+  return 1;
+}
+
+BOOL DropDir() {
+  if (nDirs == 0) return 0;
+  char* path = Dirs[--nDirs];
+  Dirs[nDirs] = nullptr;
   if (path == StartDir) StartDir = nullptr;
   delete[] path;
   return 1;

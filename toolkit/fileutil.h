@@ -11,6 +11,10 @@
 // success size is the byte count. Only a file that cannot be opened (or is a directory) prints
 // "Error opening NAME." on stderr.
 BYTE* READFILE(const char* name, WORD& size, BYTE* buf);
+// Reads at most `capacity` bytes from the start of a file into buf, for a reader that takes a
+// fixed amount from a file of any size: length is then the file's whole length, however large.
+// The bytes read, or -1 with nothing read; a file that cannot be opened prints as READFILE does.
+long READFILEHEAD(const char* name, BYTE* buf, long capacity, long& length);
 // Creates or truncates the file; returns the bytes written, 0 when it cannot be written.
 WORD WRITEFILE(const char* name, const BYTE* buf, WORD size);
 BOOL FILEEXIST(const char* name);
@@ -19,6 +23,9 @@ BOOL FILEEXIST(const char* name);
 char* PushDir();               // null when full
 BOOL PopDir(char* dest);       // dest (80 characters) may be null; 0 when empty
 void CHDIR(const char* path);  // "X:..." makes drive X current, then changes directory
+// Takes the top entry off without changing directory, for a return that is no longer wanted;
+// 0 when empty.
+BOOL DropDir();
 // Pushes the start directory (StartDir) and sets ProgDir to the drive and directory of the
 // program path, with its trailing backslash ("" when the path has none).
 void SETPROGDIR(const char* path);

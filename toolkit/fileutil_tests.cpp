@@ -93,6 +93,26 @@ TEST_F(FileUtil, ReadFileRefusesFilesOf64KOrMore) {
   }
 }
 
+TEST_F(FileUtil, ReadFileHeadTakesTheStartOfAFileOfAnySizeAndSaysItsLength) {
+  // Past 16 bits, and past 32 (a sparse file: nothing of it is written).
+  for (long bytes : {0L, 5L, 768L, 65535L, 65536L, 200000L, 0x100000005L}) {
+    SCOPED_TRACE(bytes);
+    Write("pal.dat", std::string(static_cast<size_t>(std::min(bytes, 1000L)), 'p'));
+    fs::resize_file(dir_ / "pal.dat", static_cast<uintmax_t>(bytes));
+    std::vector<BYTE> buf(769, 0xEE);
+    long length = -7;
+    EXPECT_EQ(READFILEHEAD("PAL.DAT", buf.data(), 768, length), std::min(bytes, 768L));
+    EXPECT_EQ(length, bytes);
+    EXPECT_EQ(std::count(buf.begin(), buf.end(), 'p'), std::min(bytes, 768L));
+    EXPECT_EQ(buf[768], 0xEE) << "nothing past the capacity";
+  }
+  ::testing::internal::CaptureStderr();
+  std::vector<BYTE> buf(4);
+  long length = 0;
+  EXPECT_EQ(READFILEHEAD("NOPE.PAL", buf.data(), 4, length), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error opening NOPE.PAL.\n");
+}
+
 TEST_F(FileUtil, ReadFileSaysWhatCouldNotBeOpened) {
   fs::create_directory(dir_ / "sub");
   for (const char* name : {"NOPE.FNT", "SUB"}) {
@@ -159,6 +179,24 @@ TEST_F(FileUtil, PopDirReturnsToTheDriveAsWell) {
   ASSERT_EQ(PopDir(nullptr), 1);
   EXPECT_EQ(dos::getdisk(), 2);
   EXPECT_EQ(Cwd(), start);
+}
+
+TEST_F(FileUtil, DropDirTakesTheTopEntryAndLeavesTheDirectory) {
+  const std::string start = Cwd();
+  fs::create_directory(dir_ / "A");
+  fs::create_directory(dir_ / "B");
+  CHDIR((start + "\\A").c_str());
+  ASSERT_NE(PushDir(), nullptr);  // A, then B on top
+  CHDIR((start + "\\B").c_str());
+  ASSERT_NE(PushDir(), nullptr);
+  CHDIR(start.c_str());
+  EXPECT_EQ(DropDir(), 1);
+  EXPECT_EQ(Cwd(), start) << "B dropped, no change of directory";
+  char dest[dos::MAXPATH];
+  ASSERT_EQ(PopDir(dest), 1);
+  EXPECT_EQ(std::string(dest), start + "\\A") << "the entry below is the next";
+  EXPECT_EQ(DropDir(), 0) << "empty";
+  EXPECT_EQ(Cwd(), start + "\\A");
 }
 
 TEST_F(FileUtil, SetProgDirSplitsTheProgramPath) {

@@ -58,7 +58,8 @@ TEST_F(Startup, WritesOnlyThePaletteEntriesTheFileHoldsWhole) {
     int bytes;
     int entries;  // written from 0 on
   };
-  for (const Case c : {Case{0, 0}, Case{10, 3}, Case{767, 255}, Case{800, 256}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{10, 3}, Case{767, 255}, Case{800, 256}, Case{200000, 256}}) {
     SCOPED_TRACE(c.bytes);
     Dac().fill(0x2A);
     PutBytes("demos/data/standard.pal", TestPalette(c.bytes));

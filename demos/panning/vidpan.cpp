@@ -66,13 +66,13 @@ int v_LoadUserFont() {
 }
 
 int v_LoadPalette() {
-  WORD size = 0;
-  BYTE* rgb = READFILE(vidpan::kPaletteFile, size, nullptr);
-  if (!rgb) return 0;
+  // Only the first 256 entries are ever used: a longer file, of whatever size, is read no further.
+  BYTE rgb[kPaletteEntries * kEntryBytes];
+  long length = 0;
+  const long got = READFILEHEAD(vidpan::kPaletteFile, rgb, sizeof rgb, length);
+  if (got < 0) return 0;
   // A short file holds fewer entries: only those it holds whole are written.
-  int entries = size / kEntryBytes;
-  if (entries > kPaletteEntries) entries = kPaletteEntries;
+  const int entries = static_cast<int>(got / kEntryBytes);
   if (entries > 0) VgaPutPaletteRaw(rgb, entries, 0);
-  delete[] rgb;
   return entries;
 }

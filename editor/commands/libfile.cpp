@@ -36,10 +36,17 @@ int RecordsHeld(const SprList& lib) {
   return n;
 }
 
+// The dialog answered: the directory of the click is current again.
+void ReturnToClickDir() {
+  if (!DirPushed) return;
+  PopDir(nullptr);
+  DirPushed = false;
+}
+
 void Chosen() {
   char dir[dos::MAXPATH + 1] = "";
   if (!dos::getcwd(dir, sizeof dir)) dir[0] = '\0';
-  ENDLIBFILEREQUEST();
+  ReturnToClickDir();
   char path[kPathRoom];
   if (!LIBFILEPATH(dir, SelectedName, path, sizeof path)) return;
   PanelLib.SetFileName(path);
@@ -60,6 +67,9 @@ void Ask(Button* button, BYTE buttons) {
   // An earlier click whose dialog never answered still holds its directory.
   ENDLIBFILEREQUEST();
   DirPushed = PushDir() != nullptr;
+  // The library's own name, or none: the name another dialog left (a sprite's, a palette's)
+  // would be written over with the library. Without one the box shows the mask.
+  SelectedName[0] = '\0';
   if (PanelLib.fileName) {
     std::snprintf(SelectedName, sizeof SelectedName, "%s", FILENAMEPART(PanelLib.fileName));
     char dir[kPathRoom];
@@ -73,7 +83,7 @@ void Ask(Button* button, BYTE buttons) {
   FILEDIALOG("*.slb", button, ACT_FILE_REQUEST, title);
   // No dialog ("New Failed!"), no answer: nothing is waiting for one.
   if (FileDlg == nullptr) {
-    ENDLIBFILEREQUEST();
+    ReturnToClickDir();
     LibFileMode = kNoLibFile;
   }
 }
@@ -98,7 +108,9 @@ void LIBFILEDIR(const char* path, char* dir) {
 
 void ENDLIBFILEREQUEST() {
   if (!DirPushed) return;
-  PopDir(nullptr);
+  // The user may have moved since (a sprite dialog leaves its directory current): the return
+  // that nobody asked for any more is dropped, not made.
+  DropDir();
   DirPushed = false;
 }
 
@@ -106,12 +118,12 @@ int16_t LIBLOADSAVE(Message* msg) {
   Button::CAction(msg, kAnyButton);
   switch (msg->actId) {
     case ACT_FILE_CANCELLED:
-      ENDLIBFILEREQUEST();
+      ReturnToClickDir();
       LibFileMode = kNoLibFile;
       return 0;
     case ACT_FILE_CHOSEN:
       if (LibFileMode != kNoLibFile) Chosen();
-      ENDLIBFILEREQUEST();
+      ReturnToClickDir();
       LibFileMode = kNoLibFile;
       return 0;
     default:

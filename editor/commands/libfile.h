@@ -1,8 +1,9 @@
 #pragma once
 // L/S: the library panel's sprite library in a ".slb" file. A left click loads, any other
 // button saves, through the file dialog, which opens in the directory of the library's file
-// (with its name proposed) when the library has one. The directory current at the click comes
-// back when the dialog answers; a failed save says so on the status line.
+// (with its name proposed) when the library has one; without one it proposes no name, only the
+// mask. The directory current at the click comes back when the dialog answers; a failed save
+// says so on the status line.
 #include <cstdint>
 
 #include "toolkit/object.h"
@@ -14,8 +15,9 @@ extern int16_t LibFileMode;
 int16_t LIBLOADSAVE(Message* msg);
 
 // The directory that a click on L/S remembered, when its dialog never answered (F12 ended it):
-// made current again and taken off the directory stack. The next click and the editor's end
-// call it, so the stack never keeps more than the start directory.
+// taken off the directory stack, the current directory left where it is (F12 leaves it where
+// the dialog was, like every file dialog, and the user may have moved since). The next click
+// and the editor's end call it, so the stack never keeps more than the start directory.
 void ENDLIBFILEREQUEST();
 
 // The library file's path from the directory where the dialog ended and the name chosen in

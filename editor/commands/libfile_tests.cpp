@@ -16,6 +16,7 @@
 #include "toolkit/button.h"
 #include "toolkit/dialog.h"
 #include "toolkit/fileutil.h"
+#include "toolkit/strbox.h"
 
 namespace {
 
@@ -132,6 +133,47 @@ TEST_F(LibFileTest, ASaveThatFailsSaysSoAndOneThatWorksDoesNot) {
   }
   EXPECT_TRUE(fs::is_directory(scratch_.path() / "dir.slb"));
   EXPECT_EQ(fs::file_size(scratch_.path() / "good.slb"), 4u + 18u + 6u);
+}
+
+TEST_F(LibFileTest, WithoutALibraryFileNoOtherDialogsNameIsProposed) {
+  std::snprintf(SelectedName, sizeof SelectedName, "%s", "HERO.PBM");  // a sprite save's
+  Send(ACT_MOUSE, MB_RELEASED | MB_RIGHT);
+  ASSERT_NE(FileDlg, nullptr);
+  EXPECT_STREQ(SelectedName, "");
+  EXPECT_STREQ(FileNameBox->CStr(), "*.slb") << "the mask, as the sprite dialog shows its own";
+  Close();
+  Send(ACT_FILE_CANCELLED, 0);
+}
+
+TEST_F(LibFileTest, ARequestThatNeverAnsweredEndsWhereverTheUserIsNow) {
+  fs::create_directory(scratch_.path() / "OTHER");
+  // L/S from D:\, into SUB, and F12: the dialog's loop ends without an answer, in SUB.
+  Send(ACT_MOUSE, MB_RELEASED | MB_LEFT);
+  ASSERT_NE(FileDlg, nullptr);
+  dos::chdir("D:\\SUB");
+  Close();
+  EXPECT_EQ(Cwd(), "D:\\SUB");
+  // A sprite dialog moves on to OTHER; the next L/S opens there and comes back there.
+  dos::chdir("D:\\OTHER");
+  Send(ACT_MOUSE, MB_RELEASED | MB_LEFT);
+  ASSERT_NE(FileDlg, nullptr);
+  EXPECT_EQ(Cwd(), "D:\\OTHER");
+  dos::chdir("D:\\SUB");
+  Close();
+  Send(ACT_FILE_CANCELLED, 0);
+  EXPECT_EQ(Cwd(), "D:\\OTHER");
+  EXPECT_EQ(PopDir(nullptr), 0) << "nothing left on the directory stack";
+
+  // Left unanswered at the editor's end: the start directory comes back from below it.
+  ASSERT_NE(PushDir(), nullptr);
+  Send(ACT_MOUSE, MB_RELEASED | MB_LEFT);
+  dos::chdir("D:\\SUB");
+  Close();
+  ENDLIBFILEREQUEST();
+  EXPECT_EQ(Cwd(), "D:\\SUB") << "no directory change for a request that is over";
+  ASSERT_EQ(PopDir(nullptr), 1);
+  EXPECT_EQ(Cwd(), "D:\\OTHER");
+  EXPECT_EQ(PopDir(nullptr), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "toolkit/chkbox.h"
 #include "toolkit/dialog.h"
 #include "toolkit/modex/vidmodex.h"
+#include "toolkit/statics.h"
 #include "toolkit/viewmgr.h"
 
 Dialog* PalDlg = nullptr;
@@ -96,6 +97,20 @@ struct Editor {
   Object* savedListener = nullptr;
   int topMessageWidth = 0;  // a load's size message at the top left, 0 when none is shown
 } Pal;
+
+// The palette file chosen last in a palette dialog, which the next one proposes: never a name
+// that another dialog left in SelectedName, which a save would write the palette over.
+char PalFileName[kSelectedNameLen + 1] = "";
+const StaticsReset kReset(StaticsReset::values, [] { PalFileName[0] = '\0'; });
+
+void AskForPalette(Message* msg, const char* title) {
+  std::snprintf(SelectedName, sizeof SelectedName, "%s", PalFileName);
+  FILEDIALOG("*.*", msg->ToObj, ACT_FILE_REQUEST, title);
+}
+
+void PaletteChosen() {
+  std::snprintf(PalFileName, sizeof PalFileName, "%s", SelectedName);
+}
 
 void Send(Object* to, int act) {
   ViewMgr::CSendMsg(to, act, nullptr, 0, 0);
@@ -454,24 +469,24 @@ int16_t PALSWAP(Message* msg) {
 
 int16_t SavePal(Message* msg) {
   if (msg->actId == ACT_FILE_CHOSEN) {
+    PaletteChosen();
     if (!SAVEPALETTE(SelectedName)) STATUSFAILURE("Save palette failed.  Press a key.");
     return 0;
   }
-  if (Button::CAction(msg, kLeftButtonOnly) == kClickDone)
-    FILEDIALOG("*.*", msg->ToObj, ACT_FILE_REQUEST, "Save Palette");
+  if (Button::CAction(msg, kLeftButtonOnly) == kClickDone) AskForPalette(msg, "Save Palette");
   return 0;
 }
 
 int16_t LoadPal(Message* msg) {
   if (msg->actId == ACT_FILE_CHOSEN) {
+    PaletteChosen();
     int shown = 0;
-    const int size = LOADPALETTE(SelectedName, &shown);
+    const long size = LOADPALETTE(SelectedName, &shown);
     Pal.topMessageWidth = std::max(Pal.topMessageWidth, shown);
     // The entry edited shows its new values, so that the next step starts from them.
     if (size >= kPaletteBytes) Send(Pal.swatch, ACT_DRAWN);
     return 0;
   }
-  if (Button::CAction(msg, kLeftButtonOnly) == kClickDone)
-    FILEDIALOG("*.*", msg->ToObj, ACT_FILE_REQUEST, "Load Palette");
+  if (Button::CAction(msg, kLeftButtonOnly) == kClickDone) AskForPalette(msg, "Load Palette");
   return 0;
 }

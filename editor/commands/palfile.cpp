@@ -14,18 +14,21 @@ bool SAVEPALETTE(const char* name) {
   return REPLACEFILE(name, rgb, kPaletteBytes) == kPaletteBytes;
 }
 
-int LOADPALETTE(const char* name, int* shown) {
+long LOADPALETTE(const char* name, int* shown) {
   if (shown) *shown = 0;
-  WORD size = 0;
-  BYTE* data = READFILE(name, size, nullptr);
-  if (!data) return -1;
+  // Only the first 768 bytes are ever used: a file of any length is read no further, and its
+  // length is said in full.
+  BYTE rgb[kPaletteBytes];
+  long size = 0;
+  const long got = READFILEHEAD(name, rgb, kPaletteBytes, size);
+  if (got < 0) return -1;
   if (size != kPaletteBytes) {
-    char text[40];
-    std::snprintf(text, sizeof text, "LoadSize in LoadPal: %d.", size);
+    char text[48];
+    std::snprintf(text, sizeof text, "LoadSize in LoadPal: %ld.", size);
     TOPMESSAGE(text);
     if (shown) *shown = V_STRPIXELLEN(text);
   }
-  if (size >= kPaletteBytes) VgaPutPaletteRaw(data, kPaletteEntries, 0);
-  delete[] data;
+  // A file cut short while it was read gives fewer bytes than its length said.
+  if (got == kPaletteBytes) VgaPutPaletteRaw(rgb, kPaletteEntries, 0);
   return size;
 }

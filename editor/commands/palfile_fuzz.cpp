@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<BYTE>((i * 7 + size) % 64);
   VgaPutPaletteRaw(before.data(), kPaletteEntries, 0);
 
-  const int got = LOADPALETTE("D:\\FUZZ.PAL");
+  const long got = LOADPALETTE("D:\\FUZZ.PAL");
 
   VgaGetPaletteRaw(after.data(), kPaletteEntries, 0);
-  if (size < 0x10000 && got != static_cast<int>(size)) std::abort();
+  if (got != static_cast<long>(size)) std::abort();
   for (int i = 0; i < kPaletteBytes; ++i) {
-    const BYTE want = size >= kPaletteBytes && size < 0x10000 ? data[i] & 63 : before[i];
+    const BYTE want = size >= kPaletteBytes ? data[i] & 63 : before[i];
     if (after[static_cast<size_t>(i)] != want) std::abort();
   }
   return 0;

@@ -1,7 +1,8 @@
 // kelvane's library panel end to end: thumbnails of what is put into the library, the library
 // file's exact bytes, loading it back and getting its sprites, inserting, deleting and
 // scrolling with the highlight after each step, records the panel cannot show, and L/S in a
-// subdirectory, at a drive's root and after a dialog that never answered.
+// subdirectory, at a drive's root, after a dialog that never answered and before the library
+// has a file of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -369,24 +370,53 @@ TEST(KelvaneLibrary, LoadsAndSavesInASubdirectoryAndAtADrivesRoot) {
   }
 }
 
-TEST(KelvaneLibrary, ADialogThatNeverAnsweredGivesItsDirectoryBack) {
+TEST(KelvaneLibrary, ADialogThatNeverAnsweredLeavesTheUserWhereTheyWentNext) {
   const ProgramDir p = Standard();
   const std::string dir = MakeWorkDir();
+  fs::create_directory(dir + "OTHER");
   fs::create_directory(dir + "SUB");
-  WriteFile(dir + "SUB/S.SLB", SlbFile({{"S", Solid(1, 4, 50)}}));
-  // Six times: L/S, into SUB, and F12 ends the dialog without an answer. Each next L/S opens
-  // where the user started, so row 2 is SUB\ every time.
+  WriteFile(dir + "OTHER/O.SLB", SlbFile({{"O", Solid(1, 4, 60)}}));
+  // Six times L/S and F12: no request stays behind on the directory stack. Then L/S into SUB
+  // and F12; the sprite dialog goes from there by ..\ to OTHER and is cancelled. The next L/S
+  // opens in OTHER, where the user is, and its answer comes back there: the pixel saved after
+  // it lands in OTHER.
   std::string unanswered;
-  for (int i = 0; i < 6; ++i)
-    unanswered += Click("left", kLibLoadSave) + Click("left", FileRow(2)) + "key F12\n" + Park();
+  for (int i = 0; i < 6; ++i) unanswered += Click("left", kLibLoadSave) + "key F12\n" + Park();
+  const std::string into_sub = Click("left", kLibLoadSave) + Click("left", FileRow(3)) +
+                               "key F12\n" + Park();  // ..\ .\ OTHER\ SUB\ in dir
+  const std::string to_other = Click("left", kLoad) + Click("left", FileRow(0)) +
+                               Click("left", FileRow(2)) + Click("left", kFileCancel) + Park();
   const auto run = RunKelvaneIn(p, dir,
-                                unanswered + Click("left", kLibLoadSave) +
-                                    Click("left", FileRow(2)) + ChooseRow(2) + Park() +
+                                unanswered + into_sub + to_other + LoadLibRow(2) +
                                     "shot loaded.png\n" + SavePixelAs("HERE.PBM") + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
-  EXPECT_EQ(ThumbColours(Shot(run, "loaded.png"))[0], 50) << "S.SLB was found in SUB";
-  EXPECT_TRUE(fs::exists(dir + "here.pbm")) << "and the start directory is current after it";
+  EXPECT_EQ(ThumbColours(Shot(run, "loaded.png"))[0], 60) << "O.SLB was found in OTHER";
+  EXPECT_TRUE(fs::exists(dir + "OTHER/here.pbm")) << "and OTHER is current after it";
+  EXPECT_FALSE(fs::exists(dir + "here.pbm"));
   EXPECT_FALSE(fs::exists(dir + "SUB/here.pbm"));
+}
+
+TEST(KelvaneLibrary, ASaveWithoutALibraryFileNeverWritesOverTheSpriteSavedLast) {
+  const ProgramDir p = Standard();
+  const std::string dir = MakeWorkDir();
+  // The pixel saved as HERO.PBM and put into the library; L/S save, OK and yes with what the
+  // dialog proposes: the mask, which names no file, so the save fails and says so.
+  const auto run =
+      RunKelvaneIn(p, dir,
+                   SavePixelAs("HERO.PBM") + Press("left", kLibPut) + Click("right", kLibLoadSave) +
+                       "shot proposed.png\n" + Click("left", kFileOk) + "key y\n" + Park() +
+                       "shot failed.png\nkey Space\nkey F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const auto hero = ReadBytes(dir + "hero.pbm");
+  EXPECT_EQ(hero.size(), 2u + 32u * 32u) << "the sprite as it was saved";
+  EXPECT_EQ(PbmPixel(hero, 1, 1), kLeftStrip);
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() != ".png" && e.path().extension() != ".txt")
+      files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"hero.pbm"}) << "no library written anywhere";
+  EXPECT_FALSE(SameRegion(Shot(run, "proposed.png"), Shot(run, "failed.png"), kStatusLine))
+      << "Save library failed.";
 }
 
 }  // namespace
