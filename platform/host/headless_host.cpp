@@ -140,9 +140,10 @@ void HeadlessHost::post_move(int x, int y) {
 
 void HeadlessHost::post_button(uint8_t button, bool down) {
   // A window's button event carries the pointer's position, and its host posts that first (a
-  // move, a no-op where the pointer already is); with a button held the machine delivers such a
-  // move on a poll of its own, so a quick release reaches the program a poll later. The same
-  // here, so that a click acts as a quick click in the window does.
+  // move, a no-op where the pointer already is). With a button held the machine delivers such
+  // a move on a poll of its own, which keeps a quick release from overtaking the first read of
+  // a loop that the press started (design's canvas). The same here, so that a click acts as a
+  // quick click in the window does.
   pending_.push_back({Action::Kind::pointer, {}});
   InputEvent e;
   e.kind = InputEvent::Kind::mouse_button;
