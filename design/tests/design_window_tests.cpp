@@ -124,7 +124,9 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
     x.warp(window, left + px * scale + scale / 2, top + py * scale + scale / 2);
     std::this_thread::sleep_for(20ms);
   };
-  // The set-up's clicks as a slower hand gives them; the clicks under test back to back.
+  // The set-up's clicks and drag as a slower hand gives them (in the window a release that a
+  // move away follows at once is read where the move went); the clicks under test come with
+  // press and release back to back.
   auto click = [&](int px, int py, bool quick) {
     to(px, py);
     x.button(1, true);
