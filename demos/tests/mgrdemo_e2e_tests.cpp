@@ -201,10 +201,10 @@ TEST(MgrdemoE2E, TheWorkAreaDrawsInBothButtonsAndItsTallButtonClearsIt) {
       .shot("left2.png");
   script.drag("right", 110, 64, 130, 72).wait(kSettleTicks);
   ClickAt(script, 200, 100).move(300, 100).wait(kSettleTicks).shot("dot.png");
-  script.move(150, 90).down("left").wait(2).move(160, 95).wait(2).shot("drawing.png");
+  script.move(150, 90).down("left").move(160, 95).shot("drawing.png");
   script.up("left").wait(kSettleTicks);
   ClickOn(script, kTall).shot("cleared.png");
-  script.move(300, 200).down("left").wait(2).up("left").wait(kSettleTicks);
+  script.click("left", 300, 200).wait(kSettleTicks);
   script.shot("out.png").wait(1).shot("out2.png");
   const auto run = RunDemo("mgrdemo", script);
   ASSERT_EQ(run.exit_code, 3) << run.err;
@@ -248,7 +248,7 @@ TEST(MgrdemoE2E, TheWorkAreaDrawsInBothButtonsAndItsTallButtonClearsIt) {
 TEST(MgrdemoE2E, AnAbandonedStrokeLeavesNothingPending) {
   // Pressed in the drawing area, dragged out of the work area and released there.
   auto script = Started();
-  script.move(100, 60).down("left").wait(2).move(110, 62).wait(2).move(100, 200).wait(2);
+  script.move(100, 60).down("left").move(110, 62).move(100, 200);
   script.up("left").wait(kSettleTicks);
   ClickAt(script, 150, 90).move(200, 170).wait(kSettleTicks).shot("a.png");
   const auto run = RunDemo("mgrdemo", script);
@@ -289,8 +289,7 @@ TEST(MgrdemoE2E, AnyKeyEndsItInEveryLoop) {
   };
   const Where wheres[] = {
       {"the main screen", [](e2e::Script&) {}},
-      {"the work area's loop",
-       [](e2e::Script& s) { s.move(100, 60).down("left").wait(2).up("left").wait(kSettleTicks); }},
+      {"the work area's loop", [](e2e::Script& s) { s.click("left", 100, 60).wait(kSettleTicks); }},
       {"a dialog of the chain", [](e2e::Script& s) { ClickOn(s, GridButton(kChainId)); }},
   };
   for (const Where& w : wheres)

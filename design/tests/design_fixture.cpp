@@ -1,8 +1,6 @@
 #include "design/tests/design_fixture.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "assets/fonts/rom_fonts.h"
@@ -37,8 +35,8 @@ std::string Click(const Rect& r) {
   return e2e::Script().click("left", r.cx(), r.cy()).move(kParkX, kParkY);
 }
 
-std::string HeldClick(int x, int y) {
-  return e2e::Script().move(x, y).down("left").wait(1).up("left").move(kParkX, kParkY);
+std::string ClickAt(int x, int y) {
+  return e2e::Script().click("left", x, y).move(kParkX, kParkY);
 }
 
 std::string Operate(Operation operation) {
@@ -51,15 +49,6 @@ std::string TypeInto(const Rect& box, const std::string& text, int erase) {
   for (int i = 0; i < erase; ++i) s.key("Backspace");
   if (!text.empty()) s.type(text);
   return s;
-}
-
-std::string HeldDrag(int x1, int y1, int x2, int y2) {
-  e2e::Script s;
-  s.move(x1, y1).down("left").wait(1);
-  // One pixel at a time along the line, as the host's drag goes.
-  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-  for (int i = 1; i <= steps; ++i) s.move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-  return s.up("left").move(kParkX, kParkY);
 }
 
 std::string SaveAs(const std::string& name, int erase) {

@@ -87,18 +87,16 @@ e2e::Run RunDesign(const DesignDir& dir, const std::string& script, e2e::Options
 std::string Park();
 // A click in the middle of the control, then the mouse parked (its cursor off the caption).
 std::string Click(const Rect& r);
-// A click held for a tick, as a hand holds it: a press that starts the canvas's own loop must
-// still be held when that loop first looks at the mouse.
-std::string HeldClick(int x, int y);
+// A left click at (x, y), then the mouse parked. A press on the canvas starts the canvas's own
+// loop, which takes the press on to the object under the mouse: a plain click reaches it, as a
+// quick click in the window does.
+std::string ClickAt(int x, int y);
 // Chooses the operation in the Operations dialog and clicks the operation button, which arms
 // it (or, for Paste, pastes).
 std::string Operate(Operation operation);
 // Types the text into a text box of a dialog after erasing `erase` characters: the box edits
 // while the mouse is over it, with the cursor at the end of its text.
 std::string TypeInto(const Rect& box, const std::string& text, int erase = 0);
-// A left-button drag whose press is held for a tick before the mouse moves, as HeldClick: the
-// canvas's own loop hands the press on to the object from where it was made.
-std::string HeldDrag(int x1, int y1, int x2, int y2);
 // Opens Save's or Load's file-name dialog, types the name over `erase` characters already in
 // the box, and confirms it with Enter.
 std::string SaveAs(const std::string& name, int erase = 0);

@@ -73,5 +73,92 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   EXPECT_EQ(child.wait_for(10s), 0);
 }
 
+// A hand's quick click (press and release back to back, as xdotool or a touchpad tap gives)
+// on a designed object while Delete is armed deletes it, and one on the test-mode button ends
+// test mode: the window shows what the headless program shows after plain clicks.
+TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
+  if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  const DesignDir dir;
+  const std::string armed = Click(kType) + Click(kType) + Drag(10, 30, 50, 70) + Operate(kDelete);
+  const auto headless =
+      e2e::run(DESIGN,
+               "wait 1\nshot start.png\n" + Park() + "shot blank.png\n" + armed +
+                   "shot armed.png\n" + ClickAt(30, 50) + "shot deleted.png\n" + Click(kTest) +
+                   ClickAt(200, 200) + Click(kTestMode) + "shot ended.png\n",
+               {.dir = dir.str()});
+  ASSERT_EQ(headless.exit_code, 3) << headless.err;
+  const auto start = Shot(headless, "start.png"), expected_deleted = Shot(headless, "deleted.png"),
+             expected_ended = Shot(headless, "ended.png");
+  ASSERT_FALSE(SameRegion(Shot(headless, "armed.png"), expected_deleted, kCanvas));
+  ASSERT_TRUE(SameRegion(Shot(headless, "blank.png"), expected_deleted, kCanvas))
+      << "the headless click deleted it";
+
+  e2e::Xvfb xvfb(dir.str());
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  e2e::XClient x(xvfb.display());
+  ASSERT_TRUE(x.ok());
+  ASSERT_TRUE(x.can_press()) << "the X test extension's library (libXtst) is missing";
+  x.park_pointer();
+  std::optional<pc::testing::ScratchDir::Enter> here(std::in_place, dir);
+  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir.str() + "/out.txt",
+                   dir.str() + "/err.txt");
+  here.reset();
+  Rect where{};
+  // Waits until the window shows the picture, outside the heartbeat.
+  auto shows = [&](const e2e::Image& expected, std::chrono::milliseconds limit) {
+    int mismatches = -1;
+    for (auto until = std::chrono::steady_clock::now() + limit;
+         mismatches != 0 && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(50ms);
+      mismatches = Mismatches(x.capture("design"), expected, where);
+    }
+    return mismatches;
+  };
+  ASSERT_EQ(shows(start, 15s), 0);
+  const unsigned long window = x.find_window("design");
+  int w = 0, h = 0;
+  ASSERT_TRUE(x.size(window, w, h));
+  const int scale = x.capture("design").width / start.width;
+  const int left = (w - start.width * scale) / 2, top = (h - start.height * scale) / 2;
+  auto to = [&](int px, int py) {
+    x.warp(window, left + px * scale + scale / 2, top + py * scale + scale / 2);
+    std::this_thread::sleep_for(20ms);
+  };
+  // The set-up's clicks and drag as a slower hand gives them (in the window a release that a
+  // move away follows at once is read where the move went); the clicks under test come with
+  // press and release back to back.
+  auto click = [&](int px, int py, bool quick) {
+    to(px, py);
+    x.button(1, true);
+    if (!quick) std::this_thread::sleep_for(50ms);
+    x.button(1, false);
+    std::this_thread::sleep_for(100ms);
+    to(kParkX, kParkY);
+  };
+  click(kType.cx(), kType.cy(), false);
+  click(kType.cx(), kType.cy(), false);
+  to(10, 30);
+  x.button(1, true);
+  std::this_thread::sleep_for(50ms);
+  for (int i = 1; i <= 40; ++i) to(10 + i, 30 + i);
+  std::this_thread::sleep_for(50ms);
+  x.button(1, false);
+  std::this_thread::sleep_for(50ms);
+  to(kParkX, kParkY);
+  for (const Rect& r : {kOperations, OperChoice(kDelete), kOperation}) click(r.cx(), r.cy(), false);
+  click(30, 50, true);
+  EXPECT_EQ(shows(expected_deleted, 3s), 0)
+      << "pixels of the window that differ from the headless screen, in (" << where.x1 << ", "
+      << where.y1 << ")-(" << where.x2 << ", " << where.y2 << ")";
+  click(kTest.cx(), kTest.cy(), false);
+  click(200, 200, true);
+  click(kTestMode.cx(), kTestMode.cy(), true);
+  EXPECT_EQ(shows(expected_ended, 3s), 0)
+      << "pixels of the window that differ from the headless screen, in (" << where.x1 << ", "
+      << where.y1 << ")-(" << where.x2 << ", " << where.y2 << ")";
+  x.request_close(window);
+  EXPECT_EQ(child.wait_for(10s), 0);
+}
+
 }  // namespace
 }  // namespace design_test

@@ -24,7 +24,7 @@ std::string DrawButton() {
 }
 // The dialog on the object under (x, y).
 std::string Describe(int x, int y) {
-  return Operate(kInfo) + HeldClick(x, y);
+  return Operate(kInfo) + ClickAt(x, y);
 }
 // A box's text where the box draws it.
 bool BoxShows(const e2e::Image& s, const Rect& box, const std::string& text) {

@@ -42,11 +42,11 @@ TEST(DesignOperations, TheDialogChoosesAndTheOperationButtonArmsAndDisarms) {
       RunDesign(dir, DrawA(1) + "shot start.png\n" + Click(kOperations) + "shot dialog.png\n" +
                          Click(OperChoice(kDelete)) + "shot chosen.png\n" +
                          // Chosen, not armed: a click on the object is the normal mode's.
-                         HeldClick(30, 50) +
+                         ClickAt(30, 50) +
                          // Armed and disarmed again without touching the canvas.
-                         Click(kOperation) + Click(kOperation) + HeldClick(30, 50) +
+                         Click(kOperation) + Click(kOperation) + ClickAt(30, 50) +
                          // Arming switches test mode off; the click then deletes.
-                         Click(kTest) + Click(kOperation) + "shot armed.png\n" + HeldClick(30, 50) +
+                         Click(kTest) + Click(kOperation) + "shot armed.png\n" + ClickAt(30, 50) +
                          SaveAs("OUT.LAY") + Click(kOperations) + Click(OperChoice(kNoOperation)) +
                          "shot none.png\n" + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
@@ -77,19 +77,19 @@ TEST(DesignOperations, EveryOperationOnEveryKindOfObject) {
     const auto run = RunDesign(
         dir, "shot blank.png\n" + DrawA(type) +
                  // Moved by (40, 40) to (52, 72)-(92, 112).
-                 Operate(kMove) + HeldDrag(30, 50, 70, 90) + SaveAs("MOVE.LAY") +
+                 Operate(kMove) + Drag(30, 50, 70, 90) + SaveAs("MOVE.LAY") +
                  // Two copies exactly on top of it.
-                 Operate(kCopy) + HeldClick(70, 90) + Operate(kPaste) + Click(kOperation) +
+                 Operate(kCopy) + ClickAt(70, 90) + Operate(kPaste) + Click(kOperation) +
                  "shot pasted.png\n" + SaveAs("PASTE.LAY", 8) +
                  // The original, first in the canvas's list, is the one under the mouse: its
                  // lower-right corner goes to (100, 132), then it is cut where only it lies.
-                 Operate(kResize) + HeldDrag(70, 90, 100, 130) + Operate(kCut) +
-                 HeldClick(96, 124) + SaveAs("CUT.LAY", 9) +
+                 Operate(kResize) + Drag(70, 90, 100, 130) + Operate(kCut) + ClickAt(96, 124) +
+                 SaveAs("CUT.LAY", 9) +
                  // The first copy deleted, the second named.
-                 Operate(kDelete) + HeldClick(70, 90) + Operate(kInfo) + HeldClick(70, 90) +
+                 Operate(kDelete) + ClickAt(70, 90) + Operate(kInfo) + ClickAt(70, 90) +
                  TypeInto(InfoText(2), "Copy") + Click(kInfoOk) + SaveAs("INFO.LAY", 7) +
                  // And that one too: nothing is left on the canvas.
-                 Operate(kDelete) + HeldClick(70, 90) + "shot empty.png\n" + kEnd);
+                 Operate(kDelete) + ClickAt(70, 90) + "shot empty.png\n" + kEnd);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Saved(run, "move.lay"), Layout(ObjectLines(t, 52, 52, 92, 92, 300)));
@@ -108,12 +108,12 @@ TEST(DesignOperations, EveryOperationOnEveryKindOfObject) {
 
 TEST(DesignOperations, DeleteTakesOneLeftClickAndARightClickDoesNothing) {
   const DesignDir dir;
-  const std::string right = "move 30 50\ndown right\nwait 1\nup right\n";
+  const std::string right = "click right 30 50\n";
   const auto run =
       RunDesign(dir, DrawA(1) + TypeClicks(0) + Drag(70, 30, 110, 70) + Operate(kDelete) + right +
-                         "shot right.png\n" + HeldClick(30, 50) +
+                         "shot right.png\n" + ClickAt(30, 50) +
                          // A key where the deleted object was reaches nothing.
-                         "type abc\n" + HeldClick(90, 50) + SaveAs("OUT.LAY") + kEnd);
+                         "type abc\n" + ClickAt(90, 50) + SaveAs("OUT.LAY") + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(Saved(run), Layout(ObjectLines("ChkBox", 72, 12, 112, 52, 300)))
@@ -130,15 +130,14 @@ TEST(DesignOperations, MoveFollowsTheGridAndAReleaseAwayFromTheCanvasKeepsItPend
     int erase = 0;       // characters of a name saved before
   };
   const Case cases[] = {
-      {"snapped: (32, 52) to (40, 64)", Operate(kMove) + HeldDrag(30, 50, 41, 63), 20, 24, 60, 64},
-      {"as the mouse goes", Click(kSnap) + Operate(kMove) + HeldDrag(30, 50, 41, 63), 23, 25, 63,
-       65},
-      {"a press that does not move", Operate(kMove) + HeldClick(30, 50), 12, 12, 52, 52},
+      {"snapped: (32, 52) to (40, 64)", Operate(kMove) + Drag(30, 50, 41, 63), 20, 24, 60, 64},
+      {"as the mouse goes", Click(kSnap) + Operate(kMove) + Drag(30, 50, 41, 63), 23, 25, 63, 65},
+      {"a press that does not move", Operate(kMove) + ClickAt(30, 50), 12, 12, 52, 52},
       // Released below the canvas: the last point on it was (32, 260), a shift of 208 rows,
       // and nothing is applied. The next drag jumps from there to (100, 100) and goes on to
       // (100, 120): (68, -160) and (0, 20) more.
       {"pending",
-       Operate(kMove) + HeldDrag(30, 50, 30, 300) + "shot pending.png\n" + SaveAs("PENDING.LAY") +
+       Operate(kMove) + Drag(30, 50, 30, 300) + "shot pending.png\n" + SaveAs("PENDING.LAY") +
            Drag(100, 100, 100, 120),
        80, 80, 120, 120, 11},
   };
@@ -172,7 +171,7 @@ TEST(DesignOperations, ResizeMovesTheLowerRightCornerAndOrdersTheCorners) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const DesignDir dir;
-    const auto run = RunDesign(dir, DrawA(1) + Operate(kResize) + HeldDrag(50, 70, c.x, c.y) +
+    const auto run = RunDesign(dir, DrawA(1) + Operate(kResize) + Drag(50, 70, c.x, c.y) +
                                         "shot s.png\n" + SaveAs("OUT.LAY") + kEnd);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(Saved(run), Layout(ObjectLines("Button", c.x1, c.y1, c.x2, c.y2, 300)));
@@ -186,9 +185,9 @@ TEST(DesignOperations, CopyThenPasteFillsTheNextFreeSlotsWithTheTexts) {
   dir.put("in.lay", Layout(ObjectLines("StrBox", 12, 12, 100, 32, 300, texts) +
                            ObjectLines("Button", 12, 60, 52, 100, 302)));
   // The text box is typed into first, in test mode: a copy starts as a new object does.
-  const auto run = RunDesign(dir, LoadFrom("IN.LAY") + Click(kTest) + HeldClick(50, 40) +
+  const auto run = RunDesign(dir, LoadFrom("IN.LAY") + Click(kTest) + ClickAt(50, 40) +
                                       "move 90 40\ntype abc\n" + Park() + Operate(kCopy) +
-                                      HeldClick(50, 40) + Operate(kPaste) + "shot once.png\n" +
+                                      ClickAt(50, 40) + Operate(kPaste) + "shot once.png\n" +
                                       Click(kOperation) + SaveAs("OUT.LAY", 6) + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   auto text = [&](int id) { return ObjectLines("StrBox", 12, 12, 100, 32, id, texts); };
@@ -207,11 +206,11 @@ TEST(DesignOperations, PasteNeedsACopiedObjectThatIsStillThere) {
       {"nothing copied", Operate(kPaste), ObjectLines("Button", 12, 12, 52, 52, 300)},
       // The new object lands in the deleted one's slot; the clipboard named the slot.
       {"copied, deleted, another drawn in its slot",
-       Operate(kCopy) + HeldClick(30, 50) + Operate(kDelete) + HeldClick(30, 50) + Click(kType) +
+       Operate(kCopy) + ClickAt(30, 50) + Operate(kDelete) + ClickAt(30, 50) + Click(kType) +
            Click(kType) + Click(kType) + Drag(70, 30, 110, 70) + Operate(kPaste),
        ObjectLines("ScrObj", 72, 12, 112, 52, 300)},
       {"copied, then cut: the cut object is still in its slot",
-       Operate(kCopy) + HeldClick(30, 50) + Operate(kCut) + HeldClick(30, 50) + Operate(kPaste),
+       Operate(kCopy) + ClickAt(30, 50) + Operate(kCut) + ClickAt(30, 50) + Operate(kPaste),
        ObjectLines("Button", 12, 12, 52, 52, 300) + ObjectLines("Button", 12, 12, 52, 52, 301)},
   };
   for (const Case& c : cases) {
@@ -228,8 +227,8 @@ TEST(DesignOperations, APasteKeepsARectangleThatADrawingWouldNotMake) {
   // Resized to a line: its lower-right corner goes to (32, 32).
   const DesignDir dir;
   const auto run =
-      RunDesign(dir, DrawA(2) + Operate(kResize) + HeldDrag(30, 50, 30, 32) + Operate(kCopy) +
-                         HeldClick(20, 32) + Operate(kPaste) + SaveAs("OUT.LAY") + kEnd);
+      RunDesign(dir, DrawA(2) + Operate(kResize) + Drag(30, 50, 30, 32) + Operate(kCopy) +
+                         ClickAt(20, 32) + Operate(kPaste) + SaveAs("OUT.LAY") + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(Saved(run), Layout(ObjectLines("ChkBox", 12, 12, 32, 12, 300) +
                                ObjectLines("ChkBox", 12, 12, 32, 12, 301)));
@@ -246,11 +245,11 @@ TEST(DesignOperations, ObjectsThatNoLongerNameTheirSlotsAreRefusedWithAMessage) 
   };
   const Case cases[] = {
       // The base moved past the object drawn before the load: 300 - 301.
-      {"below the base", "$301\r\n", Operate(kDelete) + HeldClick(30, 50) + HeldClick(30, 50), "",
+      {"below the base", "$301\r\n", Operate(kDelete) + ClickAt(30, 50) + ClickAt(30, 50), "",
        "-1 index negative DoObjOper.\n-1 index negative DoObjOper.\n"},
       // Slot 1 holds no object 300.
-      {"not in its slot", "$299\r\n", Operate(kCut) + HeldClick(30, 50), "", "DoObjOper: oops!\n"},
-      {"no slot left for a copy", full, Operate(kCopy) + HeldClick(6, 26) + Operate(kPaste),
+      {"not in its slot", "$299\r\n", Operate(kCut) + ClickAt(30, 50), "", "DoObjOper: oops!\n"},
+      {"no slot left for a copy", full, Operate(kCopy) + ClickAt(6, 26) + Operate(kPaste),
        "Error in CreateObject, bug!.\n", ""},
   };
   for (const Case& c : cases) {
@@ -274,8 +273,8 @@ TEST(DesignOperations, ObjectsThatNoLongerNameTheirSlotsAreRefusedWithAMessage) 
 TEST(DesignOperations, ObjectsLoadedWhileAnOperationIsArmedTakePartInIt) {
   const DesignDir dir;
   dir.put("in.lay", Layout(ObjectLines("ChkBox", 60, 60, 100, 100, 300)));
-  const auto run = RunDesign(dir, Operate(kDelete) + LoadFrom("IN.LAY") + HeldClick(80, 100) +
-                                      SaveAs("OUT.LAY", 6) + kEnd);
+  const auto run = RunDesign(
+      dir, Operate(kDelete) + LoadFrom("IN.LAY") + ClickAt(80, 100) + SaveAs("OUT.LAY", 6) + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(Saved(run), Layout("")) << "deleted, not toggled";
 }
@@ -283,7 +282,7 @@ TEST(DesignOperations, ObjectsLoadedWhileAnOperationIsArmedTakePartInIt) {
 TEST(DesignTestMode, TextBoxesTakeTypingAndAPressOnTheBarReachesItsControl) {
   const DesignDir dir;
   const auto run =
-      RunDesign(dir, TypeClicks(3) + Drag(20, 40, 200, 60) + Click(kTest) + HeldClick(100, 50) +
+      RunDesign(dir, TypeClicks(3) + Drag(20, 40, 200, 60) + Click(kTest) + ClickAt(100, 50) +
                          "move 150 50\ntype abc\nshot typed.png\n" + Park() + Click(kSnap) +
                          "shot bar.png\n" + SaveAs("OUT.LAY") + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;

@@ -25,9 +25,9 @@ const char* const kKeys[] = {"a",   "Z",   "7",    ".",     "-",    "Space", "Ba
 const char* const kButtons[] = {"left", "left", "left", "right", "middle"};
 const char* const kNames[] = {"A.LAY", "B.LAY", "C.LAY"};
 
-// Steps as the headless host counts them, one script line each: clicks, short drags, presses
-// held over the canvas, keys, moves, waits, and now and then a whole gesture (choosing and
-// arming an operation, saving or loading a layout), whose lines count too.
+// Steps as the headless host counts them, one script line each: clicks (on the canvas too),
+// short drags, presses and releases, keys, moves, waits, and now and then a whole gesture (choosing
+// and arming an operation, saving or loading a layout), whose lines count too.
 class Monkey : e2e::RandomChoices {
  public:
   explicit Monkey(uint32_t seed) : RandomChoices(seed) {}
@@ -80,10 +80,10 @@ class Monkey : e2e::RandomChoices {
   std::string Step() {
     e2e::Script s;
     switch (Below(16)) {
-      case 0:  // a press held over the canvas, long enough for its own loop to see it
+      case 0:  // a click of any button on the canvas
       case 1: {
         const std::string button = Pick(kButtons);
-        return s.move(CanvasX(), CanvasY()).down(button).wait(1).up(button);
+        return s.click(button, CanvasX(), CanvasY());
       }
       case 2: {
         const int x = CanvasX(), y = CanvasY();

@@ -225,7 +225,7 @@ TEST(DesignTestMode, DesignedObjectsReactUntilAPressOutsideTheCanvas) {
   const DesignDir dir;
   const auto run =
       RunDesign(dir, Click(kType) + Click(kType) + Click(kType) + Drag(20, 40, 60, 80) +
-                         Click(kTest) + "shot on.png\n" + HeldClick(40, 60) + "shot checked.png\n" +
+                         Click(kTest) + "shot on.png\n" + ClickAt(40, 60) + "shot checked.png\n" +
                          Drag(100, 100, 160, 160) + "shot nodraw.png\n" + Click(kTestMode) +
                          "shot off.png\n" + Drag(100, 100, 160, 160) + SaveAs("OUT.LAY") + kEnd);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;

@@ -237,6 +237,7 @@ TEST(KelvaneLibrary, ScrollsOverThirtySpritesAndBackToTheFirst) {
   };
   // Right clicks: a left click also steps on its press when a tick has passed since the last.
   const std::string forward = Press("right", kScrollForward), back = Press("right", kScrollBack);
+  // Held for 12 ticks: the length of the press is the point, the arrow steps once a tick.
   const std::string hold = Move(kScrollForward) + "down left\nwait 12\nup left\n" + Park();
   const auto run =
       RunKelvaneIn(p, dir,

@@ -13,9 +13,11 @@
 
 namespace pc {
 
-HeadlessHost::HeadlessHost(std::vector<Step> steps, std::string script_name, std::string start_dir,
-                           std::chrono::milliseconds settle_limit)
+HeadlessHost::HeadlessHost(std::string program, std::vector<Step> steps, std::string script_name,
+                           std::string start_dir,
+                           std::optional<std::chrono::milliseconds> settle_limit)
     : steps_(std::move(steps)),
+      program_(std::move(program)),
       script_name_(std::move(script_name)),
       start_dir_(std::move(start_dir)),
       settle_limit_(settle_limit) {}
@@ -33,20 +35,24 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::attach(Machine& machine) {
   machine_ = &machine;
+  if (!settle_limit_) return;
   if (!watchdog_.joinable()) watchdog_ = std::thread([this] { watch(); });
   arm();  // the program's start-up must settle too
 }
 
 void HeadlessHost::arm() {
+  if (!settle_limit_) return;
   {
     std::lock_guard lock(watch_mutex_);
     armed_ = true;
-    deadline_ = std::chrono::steady_clock::now() + settle_limit_;
+    deadline_ = std::chrono::steady_clock::now() + *settle_limit_;
+    watched_line_ = step_line_;
   }
   watch_cv_.notify_all();
 }
 
 void HeadlessHost::disarm() {
+  if (!settle_limit_) return;
   std::lock_guard lock(watch_mutex_);
   armed_ = false;
 }
@@ -58,10 +64,21 @@ void HeadlessHost::watch() {
       watch_cv_.wait(lock);
     } else if (watch_cv_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
                std::chrono::steady_clock::now() >= deadline_) {
-      machine_->trace.line("timeout");
-      machine_->end_process(kTimeoutExit);
+      time_out(watched_line_);
     }
   }
+}
+
+void HeadlessHost::time_out(int line) {
+  // An exit code alone would leave whoever reads the output guessing why the program stopped.
+  const std::string what = line == 0 ? "its start" : script_name_ + " line " + std::to_string(line);
+  std::fprintf(stderr,
+               "%s: %s did not settle within %lld ms; the headless host ended it (exit code "
+               "%d)\n",
+               program_.c_str(), what.c_str(), static_cast<long long>(settle_limit_->count()),
+               kTimeoutExit);
+  machine_->trace.line("timeout");
+  machine_->end_process(kTimeoutExit);
 }
 
 void HeadlessHost::child_running(bool running) {
@@ -86,15 +103,29 @@ void HeadlessHost::idle(uint64_t /*deadline_us*/) {
       machine_->trace.line("end of script");
       machine_->end_process(kEndOfScriptExit);
     }
+    step_line_ = steps_[next_step_].line;
     expand(steps_[next_step_++]);
   }
   Action action = pending_.front();
   pending_.pop_front();
   rested_ = false;
-  if (action.kind == Action::Kind::tick) {
-    machine_->clock().advance_to(machine_->next_tick_us());
-  } else {
-    machine_->post(action.event);
+  switch (action.kind) {
+    case Action::Kind::tick:
+      machine_->clock().advance_to(machine_->next_tick_us());
+      break;
+    case Action::Kind::pointer: {
+      // Where the pointer is now: the driver's position, which is the script's last move
+      // unless the program has moved the mouse itself.
+      InputEvent e;
+      e.kind = InputEvent::Kind::mouse_move;
+      e.x = static_cast<int16_t>(machine_->mouse.x());
+      e.y = static_cast<int16_t>(machine_->mouse.y());
+      machine_->post(e);
+      break;
+    }
+    case Action::Kind::post:
+      machine_->post(action.event);
+      break;
   }
   arm();
 }
@@ -108,6 +139,12 @@ void HeadlessHost::post_move(int x, int y) {
 }
 
 void HeadlessHost::post_button(uint8_t button, bool down) {
+  // A window's button event carries the pointer's position, and its host posts that first (a
+  // move, a no-op where the pointer already is). With a button held the machine delivers such
+  // a move on a poll of its own, which keeps a quick release from overtaking the first read of
+  // a loop that the press started (design's canvas). The same here, so that a click acts as a
+  // quick click in the window does.
+  pending_.push_back({Action::Kind::pointer, {}});
   InputEvent e;
   e.kind = InputEvent::Kind::mouse_button;
   e.button = button;
@@ -204,7 +241,9 @@ void HeadlessHost::step_failed(const Step& step, const std::string& message) {
 
 std::unique_ptr<HeadlessHost> make_headless_host(const char* program_name) {
   std::string text, name = "script";
-  if (const char* path = std::getenv("PC_SCRIPT"); path && *path) {
+  const char* path = std::getenv("PC_SCRIPT");
+  const bool scripted = path && *path;
+  if (scripted) {
     name = path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -221,7 +260,8 @@ std::unique_ptr<HeadlessHost> make_headless_host(const char* program_name) {
                  script.error->message.c_str());
     std::exit(kBadScriptExit);
   }
-  // Tests of the watchdog itself set a short limit instead of waiting the full 10 s.
+  // Tests of the watchdog itself set a short limit instead of waiting the full 10 s. It is
+  // read and checked also where no watchdog runs, so that a bad value never passes unseen.
   std::chrono::milliseconds limit = std::chrono::seconds(10);
   if (const char* ms = std::getenv("PC_SETTLE_MS"); ms && *ms) {
     char* end = nullptr;
@@ -235,7 +275,9 @@ std::unique_ptr<HeadlessHost> make_headless_host(const char* program_name) {
   }
   std::error_code ec;
   std::string cwd = std::filesystem::current_path(ec).string();
-  return std::make_unique<HeadlessHost>(std::move(script.steps), name, cwd, limit);
+  // The watchdog is for scripted test runs; a run without a script takes as long as it takes.
+  return std::make_unique<HeadlessHost>(program_name, std::move(script.steps), name, cwd,
+                                        scripted ? std::optional(limit) : std::nullopt);
 }
 
 }  // namespace pc

@@ -4,16 +4,20 @@
 // two quiet polls (Host::idle) after the last action, so that the program has had a whole pass
 // to act on what its last poll read.
 // Looking steps (shot, pixel) run at once; input steps post one event and return so that the
-// program settles again before the next; `wait N` lets one timer tick pass per settle.
+// program settles again before the next; `wait N` lets one timer tick pass per settle. A button
+// change comes after a move to where the mouse is, as the window host gives one.
 //
-// A watchdog thread ends the process with 124 (tracing `timeout`) when the program does not
-// settle within 10 s of real time; when the script is used up, the host traces `end of
-// script` and ends the process with 3.
+// A watchdog thread ends the process with 124 (tracing `timeout`, and saying so on standard
+// error) when the program does not settle within 10 s of real time; when the script is used
+// up, the host traces `end of script` and ends the process with 3. The watchdog is for
+// scripted test runs: a run without a script (a console program started from a terminal) has
+// none, and takes as long as it takes.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,9 +36,10 @@ inline constexpr int kBadScriptExit = 2;
 
 class HeadlessHost : public Host {
  public:
-  // `script_name` names the script in messages; `start_dir` is where relative shot paths go.
-  HeadlessHost(std::vector<Step> steps, std::string script_name, std::string start_dir,
-               std::chrono::milliseconds settle_limit = std::chrono::seconds(10));
+  // `program` and `script_name` name the program and the script in messages; `start_dir` is
+  // where relative shot paths go. Without a `settle_limit` no watchdog runs.
+  HeadlessHost(std::string program, std::vector<Step> steps, std::string script_name,
+               std::string start_dir, std::optional<std::chrono::milliseconds> settle_limit);
   ~HeadlessHost() override;
 
   // After Machine::boot: the host drives this machine, and the watchdog starts counting.
@@ -49,7 +54,7 @@ class HeadlessHost : public Host {
 
  private:
   struct Action {
-    enum class Kind { post, tick } kind;
+    enum class Kind { post, tick, pointer } kind;  // pointer: a move to where the mouse is
     InputEvent event;
   };
   void expand(const Step& step);
@@ -61,24 +66,28 @@ class HeadlessHost : public Host {
   void arm();
   void disarm();
   void watch();
+  [[noreturn]] void time_out(int line);
 
   std::vector<Step> steps_;
   size_t next_step_ = 0;
   std::deque<Action> pending_;
   bool rested_ = false;  // the program made a quiet pass since the last action
-  std::string script_name_, start_dir_;
+  std::string program_, script_name_, start_dir_;
   Machine* machine_ = nullptr;
+  int step_line_ = 0;  // the script line of the step being carried out, 0 for the start-up
 
-  std::chrono::milliseconds settle_limit_;
+  std::optional<std::chrono::milliseconds> settle_limit_;
   std::mutex watch_mutex_;
   std::condition_variable watch_cv_;
   bool armed_ = false, stopping_ = false;
   std::chrono::steady_clock::time_point deadline_;
+  int watched_line_ = 0;  // step_line_ when the watchdog was armed
   std::thread watchdog_;
 };
 
-// Reads PC_SCRIPT (none: an empty script) and makes the host; on a bad script it says so on
-// standard error, naming the line, and ends the process with kBadScriptExit.
+// Reads PC_SCRIPT (unset or empty: no script, and no watchdog) and PC_SETTLE_MS, and makes the
+// host; on a bad script it says so on standard error, naming the line, and ends the process
+// with kBadScriptExit.
 std::unique_ptr<HeadlessHost> make_headless_host(const char* program_name);
 
 }  // namespace pc

@@ -107,6 +107,22 @@ TEST(Headless, DragMovesInOnePixelStepsWithTheButtonHeld) {
   EXPECT_EQ(shot.at(20, 60), hostprobe::pattern(20, 60));
 }
 
+// A press that starts a loop of its own (a canvas, a panel) must still be down when that loop
+// first reads the mouse, as with a quick click in the window, whichever poll of the program's
+// pass the host's step comes at: the steps before the click shift that.
+TEST(Headless, AClickReachesTheLoopThatItsPressStarts) {
+  for (const std::string before : {"", "wait 1\n", "move 7 7\n", "key x\n", "wait 1\nkey x\n"}) {
+    SCOPED_TRACE(before);
+    for (const std::string click : {"click left 40 40\n", "move 40 40\ndown left\nup left\n"}) {
+      SCOPED_TRACE(click);
+      auto run = probe(before + click, {"nested"});
+      ASSERT_EQ(run.exit_code, 3) << run.err;
+      EXPECT_EQ(lines_starting(run.out, "inner "),
+                (std::vector<std::string>{"inner 40 40 1", "inner 40 40 0"}));
+    }
+  }
+}
+
 TEST(Headless, WaitLetsThatManyTimerTicksPass) {
   auto run = probe("key t\nwait 5\nkey t\nwait 0\nkey t\n");
   ASSERT_EQ(run.exit_code, 3) << run.err;
@@ -143,16 +159,41 @@ TEST(Headless, AProgramThatDrawsOnEveryPassStillSettlesAtItsPolls) {
   EXPECT_GT(lit, 0);
 }
 
-TEST(Headless, AProgramThatDoesNotSettleTimesOut) {
-  Options o;
-  o.args = {"spin"};
-  o.env["PC_SETTLE_MS"] = "300";
-  auto run = e2e::run(HOSTPROBE, "shot a.png\n", o);
-  std::string trace;
-  for (const auto& line : run.trace) trace += line + "\n";
-  EXPECT_EQ(run.exit_code, 124) << run.err << trace;
-  ASSERT_FALSE(run.trace.empty()) << run.err;
-  EXPECT_EQ(run.trace.back(), "timeout") << trace;
+// The watchdog ends a scripted run whose start or step does not settle, and says which on
+// standard error; a run without a script has no watchdog and takes as long as it takes.
+TEST(Headless, AProgramThatDoesNotSettleTimesOutOnlyWhenScripted) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;  // "-": none
+    int exit_code;
+    std::string what;  // what did not settle
+  } cases[] = {
+      {{"spin"}, "shot a.png\n", 124, "its start"},
+      {{}, "move 1 1\nkey s\nshot a.png\n", 124, "line 2"},
+      {{"spin", "500"}, "-", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Options o;
+    o.args = c.args;
+    o.env["PC_SETTLE_MS"] = "100";
+    if (c.script == "-") o.env["PC_SCRIPT"] = "";
+    auto run = e2e::run(HOSTPROBE, c.script == "-" ? "" : c.script, o);
+    std::string trace;
+    for (const auto& line : run.trace) trace += line + "\n";
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err << trace;
+    if (c.exit_code == 0) {
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(run.trace.back(), "exit 0") << trace;
+      continue;
+    }
+    ASSERT_FALSE(run.trace.empty()) << run.err;
+    EXPECT_EQ(run.trace.back(), "timeout") << trace;
+    const std::string what = c.what == "its start" ? c.what : run.dir + "/pc_script.txt " + c.what;
+    EXPECT_EQ(run.err, "hostprobe: " + what +
+                           " did not settle within 100 ms; the headless host ended it (exit "
+                           "code 124)\n");
+  }
 }
 
 TEST(Headless, BadScriptsAndSettingsStopTheRunWithTwo) {
