@@ -58,8 +58,9 @@ void Chosen() {
     ShowPanel(PanelLib);
     return;
   }
-  // A save that writes fewer records than the library holds left the old file as it was.
-  if (PanelLib.WriteLib() != RecordsHeld(PanelLib))
+  // A save that writes fewer records than the library holds left the old file as it was; so
+  // did one of an empty library that could not write its file.
+  if (PanelLib.WriteLibChecked() != RecordsHeld(PanelLib))
     STATUSFAILURE("Save library failed.  Press a key.");
 }
 

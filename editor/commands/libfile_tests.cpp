@@ -112,14 +112,20 @@ TEST_F(LibFileTest, TheDialogOpensInTheLibrarysDirectoryAndTheStartOneComesBack)
 
 TEST_F(LibFileTest, ASaveThatFailsSaysSoAndOneThatWorksDoesNot) {
   const BYTE sprite[2 + 4] = {1, 1, 9, 9, 9, 9};
-  PanelLib.StoreSprite(sprite, "DOT");
   fs::create_directory(scratch_.path() / "dir.slb");
+  // An empty library writes no record when it succeeds as when it fails: its failure is told
+  // apart all the same.
   struct Case {
     const char* name;
+    bool empty;
     bool fails;
-  } cases[] = {{"DIR.SLB", true}, {"GOOD.SLB", false}};
+  } cases[] = {{"DIR.SLB", true, true},
+               {"EMPTY.SLB", true, false},
+               {"DIR.SLB", false, true},
+               {"GOOD.SLB", false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (c.empty ? ", empty" : ""));
+    if (!c.empty && PanelLib.count == 0) PanelLib.StoreSprite(sprite, "DOT");
     VgaFillRect(0, kStatusY, 320, 240, ActivePage, 0);
     Send(ACT_MOUSE, MB_RELEASED | MB_RIGHT);
     ASSERT_NE(FileDlg, nullptr);
@@ -132,6 +138,7 @@ TEST_F(LibFileTest, ASaveThatFailsSaysSoAndOneThatWorksDoesNot) {
     while (dos::kbhit()) dos::getch();
   }
   EXPECT_TRUE(fs::is_directory(scratch_.path() / "dir.slb"));
+  EXPECT_EQ(fs::file_size(scratch_.path() / "empty.slb"), 4u);
   EXPECT_EQ(fs::file_size(scratch_.path() / "good.slb"), 4u + 18u + 6u);
 }
 

@@ -1,5 +1,6 @@
 // The sprite-library file (".slb"): the signature word, the count word, then one record a
 // sprite: its signature word, a zSprHeader (Size and Name) and Size bytes of PBM.
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -138,18 +139,22 @@ int16_t SprList::ReadLib() {
 }
 
 int16_t SprList::WriteLib() {
-  if (fileName == nullptr) return 0;
+  return std::max<int16_t>(WriteLibChecked(), 0);
+}
+
+int16_t SprList::WriteLibChecked() {
+  if (fileName == nullptr) return -1;
   // The records go to a file beside the library, which takes its place only when complete:
   // a failed or cut-short write leaves the old library as it was.
   char temp[dos::MAXPATH];
   const int file = OpenTempBeside(fileName, temp);
-  if (file < 0) return 0;
+  if (file < 0) return -1;
   int16_t written = 0;
   const bool complete = WriteRecords(*this, file, written);
   const bool closed = dos::close(file) == 0;
   if (!complete || !closed) {
     dos::remove(temp);
-    return 0;
+    return -1;
   }
-  return ReplaceWithTemp(temp, fileName) ? written : 0;
+  return ReplaceWithTemp(temp, fileName) ? written : -1;
 }

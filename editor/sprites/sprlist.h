@@ -57,6 +57,9 @@ class SprList {
 
   // The library file: records written / read and counted, 0 on failure (see sprfile.cpp).
   int16_t WriteLib();
+  // WriteLib, but -1 when the file was not written whole: a list without records writes 0
+  // records when it succeeds, so only this tells its failure apart.
+  int16_t WriteLibChecked();
   int16_t ReadLib();
 };
 
