@@ -170,52 +170,58 @@ bool upper_less(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const DosDisk::Listing& DosDisk::listing(const std::string& host_dir) {
-  static const Listing none;
+DosDisk::Listing* DosDisk::listing(const std::string& host_dir) {
   // The clock before the stamps: whatever changes after them is stamped at least this late.
   struct timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
   struct stat st;
-  if (::stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return none;
+  if (::stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   const auto found = listings_.find(host_dir);
   if (found != listings_.end()) {
-    const Listing& l = found->second;
+    Listing& l = found->second;
     if (l.reusable && l.dev == st.st_dev && l.ino == st.st_ino && l.mtime_ns == ns_of(st.st_mtim) &&
         l.ctime_ns == ns_of(st.st_ctim))
-      return l;
+      return &l;
   }
 
-  std::vector<std::string> entries;
+  std::vector<std::pair<std::string, uint8_t>> entries;
   DIR* dir = ::opendir(host_dir.c_str());
-  if (!dir) return none;
+  if (!dir) return nullptr;
   while (const dirent* e = ::readdir(dir)) {
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-      entries.emplace_back(e->d_name);
+      entries.emplace_back(e->d_name, e->d_type);
   }
   ::closedir(dir);
+  // Sorted by name, as short_names gives them back (a directory holds a name once).
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> host_names(entries.size());
   Listing& l = listings_[host_dir];
+  l.kinds.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    host_names[i] = std::move(entries[i].first);
+    l.kinds[i] = entries[i].second;
+  }
   // A name once shown stays: a DOS path the program keeps (a directory stack, a file name) must
   // not come to mean a sibling that another process created meanwhile.
-  l.names = names::short_names(std::move(entries), l.names);
+  l.names = names::short_names(std::move(host_names), l.names);
   l.dev = st.st_dev;
   l.ino = st.st_ino;
   l.mtime_ns = ns_of(st.st_mtim);
   l.ctime_ns = ns_of(st.st_ctim);
   l.reusable = std::max(l.mtime_ns, l.ctime_ns) < ns_of(now) - kRecentNs;
-  const auto count = static_cast<uint32_t>(l.names.size());
-  l.by_dos.resize(count);
-  l.by_upper_host.resize(count);
-  for (uint32_t i = 0; i < count; ++i) l.by_dos[i] = l.by_upper_host[i] = i;
+  l.by_dos.resize(l.names.size());
+  for (uint32_t i = 0; i < l.by_dos.size(); ++i) l.by_dos[i] = i;
   std::sort(l.by_dos.begin(), l.by_dos.end(),
             [&l](uint32_t a, uint32_t b) { return l.names[a].dos < l.names[b].dos; });
-  std::stable_sort(l.by_upper_host.begin(), l.by_upper_host.end(), [&l](uint32_t a, uint32_t b) {
-    return upper_less(l.names[a].host, l.names[b].host);
-  });
-  return l;
+  l.by_upper_host.clear();  // made when first asked for
+  return &l;
 }
 
-const std::vector<names::ShortName>& DosDisk::list(const std::string& host_dir) {
-  return listing(host_dir).names;
+DosDisk::Entries DosDisk::list(const std::string& host_dir) {
+  static const Listing none;
+  const Listing* l = listing(host_dir);
+  if (!l) l = &none;
+  return {l->names, l->kinds};
 }
 
 void DosDisk::entry_changed(const DosPath& entry) {
@@ -229,17 +235,29 @@ std::string DosDisk::match(const std::string& host_dir, const std::string& compo
   std::string want = names::upper(component);
   if (want.size() > 1 && want.back() == '.' && want.find('.') == want.size() - 1)
     want.pop_back();  // "HERO." is HERO
-  const Listing& l = listing(host_dir);
-  const auto by_dos =
-      std::lower_bound(l.by_dos.begin(), l.by_dos.end(), want,
-                       [&l](uint32_t i, const std::string& w) { return l.names[i].dos < w; });
-  if (by_dos != l.by_dos.end() && l.names[*by_dos].dos == want) return l.names[*by_dos].host;
-  const auto by_host = std::lower_bound(
-      l.by_upper_host.begin(), l.by_upper_host.end(), want,
-      [&l](uint32_t i, const std::string& w) { return upper_less(l.names[i].host, w); });
-  if (by_host != l.by_upper_host.end() && names::upper(l.names[*by_host].host) == want)
-    return l.names[*by_host].host;
-  if (l.names.empty()) {
+  Listing* l = listing(host_dir);
+  if (l) {
+    const auto& names = l->names;
+    const auto by_dos =
+        std::lower_bound(l->by_dos.begin(), l->by_dos.end(), want,
+                         [&names](uint32_t i, const std::string& w) { return names[i].dos < w; });
+    if (by_dos != l->by_dos.end() && names[*by_dos].dos == want) return names[*by_dos].host;
+    // A host name typed as it is, or a new one: the second index pays off from the next such
+    // look-up on.
+    if (l->by_upper_host.size() != names.size()) {
+      l->by_upper_host.resize(names.size());
+      for (uint32_t i = 0; i < names.size(); ++i) l->by_upper_host[i] = i;
+      std::stable_sort(
+          l->by_upper_host.begin(), l->by_upper_host.end(),
+          [&names](uint32_t a, uint32_t b) { return upper_less(names[a].host, names[b].host); });
+    }
+    const auto by_host = std::lower_bound(
+        l->by_upper_host.begin(), l->by_upper_host.end(), want,
+        [&names](uint32_t i, const std::string& w) { return upper_less(names[i].host, w); });
+    if (by_host != l->by_upper_host.end() && names::upper(names[*by_host].host) == want)
+      return names[*by_host].host;
+  }
+  if (!l || l->names.empty()) {
     // A directory we may enter but not list: try the spellings a host file most likely has.
     for (const std::string& guess : {component, names::lower(component), want}) {
       struct stat st;
@@ -251,7 +269,7 @@ std::string DosDisk::match(const std::string& host_dir, const std::string& compo
 }
 
 std::string DosDisk::shown_name(const std::string& host_dir, const std::string& host_name) {
-  const auto& listed = list(host_dir);
+  const auto& listed = list(host_dir).names;
   const auto found =
       std::lower_bound(listed.begin(), listed.end(), host_name,
                        [](const names::ShortName& n, const std::string& h) { return n.host < h; });

@@ -35,12 +35,14 @@ struct DosFound {
   uint8_t attrib = 0;
   uint16_t time = 0, date = 0;
   long size = 0;
+  std::string host;  // the host path, looked at when handed out; empty: looked at already
 };
 
 // A search in progress (ffblk::search): what findfirst found, handed out by findnext.
 struct DosSearch {
   std::vector<DosFound> found;
   size_t next = 0;
+  int attrib = 0;  // what the search asked for
 };
 
 class DosDisk {
@@ -77,10 +79,15 @@ class DosDisk {
   bool current_dir(int drive, std::string& dir);
   std::string host_root(int drive) const;
 
-  // The 8.3 names of a host directory's entries, sorted by host name; empty when it cannot be
-  // listed. Valid until the next call that resolves or lists. A directory is read again only
-  // when it may have changed (see Listing).
-  const std::vector<names::ShortName>& list(const std::string& host_dir);
+  // The 8.3 names of a host directory's entries, sorted by host name, and the kind of each as
+  // the read told it (a dirent d_type: DT_DIR, DT_REG, DT_LNK... or DT_UNKNOWN); empty when it
+  // cannot be listed. Valid until the next call that resolves or lists. A directory is read
+  // again only when it may have changed (see Listing).
+  struct Entries {
+    const std::vector<names::ShortName>& names;
+    const std::vector<uint8_t>& kinds;
+  };
+  Entries list(const std::string& host_dir);
   // What the dos:: calls say after they created, renamed or removed an entry: its directory is
   // read again at its next use.
   void entry_changed(const DosPath& entry);
@@ -107,20 +114,22 @@ class DosDisk {
     std::string root;              // host directory, "/" or without a trailing slash
     std::vector<std::string> cwd;  // host names below root
   };
-  // A directory as it was last read: its names, and indexes into them by 8.3 name and by
-  // upper-cased host name (ties in host order), so that a look-up costs no pass over a long
-  // directory. It is used again while the directory's inode and its modification and change
-  // times are the ones it was read at: every entry created, renamed or removed changes them
-  // (unless it came within kRecentNs). Nobody can set a change time, so a modification time
-  // set back cannot make an old listing look current.
+  // A directory as it was last read: its names, and indexes into them by 8.3 name and (made
+  // when first needed) by upper-cased host name, ties in host order, so that a look-up costs
+  // no pass over a long directory. It is used again while the directory's inode and its
+  // modification and change times are the ones it was read at: every entry created, renamed or
+  // removed changes them (unless it came within kRecentNs). Nobody can set a change time, so a
+  // modification time set back cannot make an old listing look current.
   struct Listing {
     uint64_t dev = 0, ino = 0;
     int64_t mtime_ns = 0, ctime_ns = 0;
     bool reusable = false;
     std::vector<names::ShortName> names;  // sorted by host name
+    std::vector<uint8_t> kinds;
     std::vector<uint32_t> by_dos, by_upper_host;
   };
-  const Listing& listing(const std::string& host_dir);
+  // Null when the directory cannot be read.
+  Listing* listing(const std::string& host_dir);
 
   std::string host_path(int drive, const std::vector<std::string>& parts) const;
   // The host name in `host_dir` that a DOS component stands for, or empty.
