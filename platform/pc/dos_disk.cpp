@@ -192,8 +192,12 @@ DosDisk::Listing* DosDisk::listing(const std::string& host_dir) {
       entries.emplace_back(e->d_name, e->d_type);
   }
   ::closedir(dir);
-  // Sorted by name, as short_names gives them back (a directory holds a name once).
+  // Sorted by name and each name once, as short_names gives them back (a read during changes
+  // may see a name removed and made again twice).
   std::sort(entries.begin(), entries.end());
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                entries.end());
   std::vector<std::string> host_names(entries.size());
   Listing& l = listings_[host_dir];
   l.kinds.resize(entries.size());

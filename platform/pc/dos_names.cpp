@@ -128,7 +128,7 @@ std::vector<ShortName> assign(std::vector<std::string> host_names, Kept kept) {
   }
   // Each name takes the first free ~N of its basis. Names are only ever added to `taken`, so
   // every number below the one a basis handed out last is still taken: the next name of that
-  // basis starts searching there, and a directory of N long names costs N steps, not N * N.
+  // basis starts searching there, and a directory of N long names costs about N steps, not N * N.
   std::unordered_map<std::string, int> next_of_basis;
   for (size_t i = 0; i < host_names.size(); ++i) {
     if (!out[i].dos.empty()) continue;
