@@ -47,7 +47,7 @@ Options Parse(int argc, char** argv) {
     if (flag == "--runs") {
       o.runs = std::max(1, std::atoi(value.c_str()));
     } else if (flag == "--tool") {
-      o.tool = value;
+      o.tool = fs::absolute(value);  // the runs start in other directories
     } else if (flag == "--names") {
       o.names.clear();
       std::stringstream list(value);
