@@ -48,6 +48,20 @@ bool fail(int error) {
   return false;
 }
 
+// Whether the host directory `root` holds `path` (both absolute, without symbolic links), and
+// the names below it in *parts.
+bool holds(const std::string& root, const std::string& path, std::vector<std::string>* parts) {
+  if (root == "/") {
+    *parts = split_host(path);
+    return true;
+  }
+  if (path.compare(0, root.size(), root) != 0 ||
+      (path.size() > root.size() && path[root.size()] != '/'))
+    return false;
+  *parts = split_host(path.substr(root.size()));
+  return true;
+}
+
 }  // namespace
 
 DosDisk::DosDisk() {
@@ -72,7 +86,8 @@ void DosDisk::map_drive(char letter, const std::string& host_root) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   drives_[d].mapped = true;
   drives_[d].root = root;
-  drives_[d].cwd.clear();
+  // The kernel gives the working directory without symbolic links, as realpath gave the root.
+  if (!holds(root, process_cwd(), &drives_[d].cwd)) drives_[d].cwd.clear();
 }
 
 bool DosDisk::map_drives(const std::string& spec, std::string* bad_entry) {
@@ -92,6 +107,18 @@ bool DosDisk::map_drives(const std::string& spec, std::string* bad_entry) {
     entries.emplace_back(letter, entry.substr(2));
   }
   for (const auto& [letter, root] : entries) map_drive(letter, root);
+  // The program starts where it was started from: on C: when C: holds the working directory,
+  // else on the first drive that does, else on C: at its root.
+  const std::string cwd = process_cwd();
+  std::vector<std::string> parts;
+  if (!holds(drives_[2].root, cwd, &parts)) {
+    for (int d = 0; d < 26; ++d) {
+      if (drives_[d].mapped && holds(drives_[d].root, cwd, &parts)) {
+        current_ = d;
+        break;
+      }
+    }
+  }
   return true;
 }
 
@@ -126,36 +153,115 @@ std::string DosDisk::host_path(int drive, const std::vector<std::string>& parts)
   return path;
 }
 
-std::vector<names::ShortName> DosDisk::list(const std::string& host_dir) {
-  std::vector<std::string> entries;
+namespace {
+
+int64_t ns_of(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Host names compared as their upper-case forms (names::upper).
+bool upper_less(const std::string& a, const std::string& b) {
+  const auto up = [](char c) {
+    return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+  };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&up](char x, char y) { return up(x) < up(y); });
+}
+
+}  // namespace
+
+DosDisk::Listing* DosDisk::listing(const std::string& host_dir) {
+  // The clock before the stamps: whatever changes after them is stamped at least this late.
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  struct stat st;
+  if (::stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  const auto found = listings_.find(host_dir);
+  if (found != listings_.end()) {
+    Listing& l = found->second;
+    if (l.reusable && l.dev == st.st_dev && l.ino == st.st_ino && l.mtime_ns == ns_of(st.st_mtim) &&
+        l.ctime_ns == ns_of(st.st_ctim))
+      return &l;
+  }
+
+  std::vector<std::pair<std::string, uint8_t>> entries;
   DIR* dir = ::opendir(host_dir.c_str());
-  if (!dir) return {};
+  if (!dir) return nullptr;
   while (const dirent* e = ::readdir(dir)) {
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-      entries.emplace_back(e->d_name);
+      entries.emplace_back(e->d_name, e->d_type);
   }
   ::closedir(dir);
+  // Sorted by name and each name once, as short_names gives them back (a read during changes
+  // may see a name removed and made again twice).
+  std::sort(entries.begin(), entries.end());
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                entries.end());
+  std::vector<std::string> host_names(entries.size());
+  Listing& l = listings_[host_dir];
+  l.kinds.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    host_names[i] = std::move(entries[i].first);
+    l.kinds[i] = entries[i].second;
+  }
   // A name once shown stays: a DOS path the program keeps (a directory stack, a file name) must
   // not come to mean a sibling that another process created meanwhile.
-  auto& known = known_names_[host_dir];
-  auto listed = names::short_names(std::move(entries), known);
-  known.clear();
-  for (const auto& n : listed) known.emplace(n.host, n.dos);
-  return listed;
+  l.names = names::short_names(std::move(host_names), l.names);
+  l.dev = st.st_dev;
+  l.ino = st.st_ino;
+  l.mtime_ns = ns_of(st.st_mtim);
+  l.ctime_ns = ns_of(st.st_ctim);
+  l.reusable = std::max(l.mtime_ns, l.ctime_ns) < ns_of(now) - kRecentNs;
+  l.by_dos.resize(l.names.size());
+  for (uint32_t i = 0; i < l.by_dos.size(); ++i) l.by_dos[i] = i;
+  std::sort(l.by_dos.begin(), l.by_dos.end(),
+            [&l](uint32_t a, uint32_t b) { return l.names[a].dos < l.names[b].dos; });
+  l.by_upper_host.clear();  // made when first asked for
+  return &l;
+}
+
+DosDisk::Entries DosDisk::list(const std::string& host_dir) {
+  static const Listing none;
+  const Listing* l = listing(host_dir);
+  if (!l) l = &none;
+  return {l->names, l->kinds};
+}
+
+void DosDisk::entry_changed(const DosPath& entry) {
+  if (entry.parts.empty()) return;
+  const std::vector<std::string> parent(entry.parts.begin(), entry.parts.end() - 1);
+  const auto found = listings_.find(host_path(entry.drive, parent));
+  if (found != listings_.end()) found->second.reusable = false;
 }
 
 std::string DosDisk::match(const std::string& host_dir, const std::string& component) {
   std::string want = names::upper(component);
   if (want.size() > 1 && want.back() == '.' && want.find('.') == want.size() - 1)
     want.pop_back();  // "HERO." is HERO
-  const auto listed = list(host_dir);
-  for (const auto& n : listed) {
-    if (n.dos == want) return n.host;
+  Listing* l = listing(host_dir);
+  if (l) {
+    const auto& names = l->names;
+    const auto by_dos =
+        std::lower_bound(l->by_dos.begin(), l->by_dos.end(), want,
+                         [&names](uint32_t i, const std::string& w) { return names[i].dos < w; });
+    if (by_dos != l->by_dos.end() && names[*by_dos].dos == want) return names[*by_dos].host;
+    // A host name typed as it is, or a new one: the second index pays off from the next such
+    // look-up on.
+    if (l->by_upper_host.size() != names.size()) {
+      l->by_upper_host.resize(names.size());
+      for (uint32_t i = 0; i < names.size(); ++i) l->by_upper_host[i] = i;
+      std::stable_sort(
+          l->by_upper_host.begin(), l->by_upper_host.end(),
+          [&names](uint32_t a, uint32_t b) { return upper_less(names[a].host, names[b].host); });
+    }
+    const auto by_host = std::lower_bound(
+        l->by_upper_host.begin(), l->by_upper_host.end(), want,
+        [&names](uint32_t i, const std::string& w) { return upper_less(names[i].host, w); });
+    if (by_host != l->by_upper_host.end() && names::upper(names[*by_host].host) == want)
+      return names[*by_host].host;
   }
-  for (const auto& n : listed) {
-    if (names::upper(n.host) == want) return n.host;
-  }
-  if (listed.empty()) {
+  if (!l || l->names.empty()) {
     // A directory we may enter but not list: try the spellings a host file most likely has.
     for (const std::string& guess : {component, names::lower(component), want}) {
       struct stat st;
@@ -167,9 +273,11 @@ std::string DosDisk::match(const std::string& host_dir, const std::string& compo
 }
 
 std::string DosDisk::shown_name(const std::string& host_dir, const std::string& host_name) {
-  for (const auto& n : list(host_dir)) {
-    if (n.host == host_name) return n.dos;
-  }
+  const auto& listed = list(host_dir).names;
+  const auto found =
+      std::lower_bound(listed.begin(), listed.end(), host_name,
+                       [](const names::ShortName& n, const std::string& h) { return n.host < h; });
+  if (found != listed.end() && found->host == host_name) return found->dos;
   return names::upper(host_name);  // gone meanwhile, or in a directory we cannot list
 }
 

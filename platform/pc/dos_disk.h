@@ -11,7 +11,6 @@
 // regard to case against the 8.3 names of the host directory, and then against its host names.
 #include <cstdint>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,12 +35,14 @@ struct DosFound {
   uint8_t attrib = 0;
   uint16_t time = 0, date = 0;
   long size = 0;
+  std::string host;  // the host path, looked at when handed out; empty: looked at already
 };
 
 // A search in progress (ffblk::search): what findfirst found, handed out by findnext.
 struct DosSearch {
   std::vector<DosFound> found;
   size_t next = 0;
+  int attrib = 0;  // what the search asked for
 };
 
 class DosDisk {
@@ -51,11 +52,13 @@ class DosDisk {
   DosDisk(const DosDisk&) = delete;
   DosDisk& operator=(const DosDisk&) = delete;
 
-  // C: is the host's root; PC_DRIVES ("D=/mnt/art;E=/tmp") maps more letters. A drive's current
-  // directory starts at its root (C:'s at the process's working directory).
+  // C: is the host's root; PC_DRIVES ("D=/mnt/art;E=/tmp") maps more letters, or C: elsewhere.
+  // A drive's current directory starts at the process's working directory when the drive holds
+  // it, else at its root.
   void map_drive(char letter, const std::string& host_root);
   // Maps every "LETTER=DIRECTORY" of a PC_DRIVES value; false (and nothing mapped) when an
-  // entry is malformed, with that entry in *bad_entry.
+  // entry is malformed, with that entry in *bad_entry. The current drive is then C: when C:
+  // holds the working directory, else the first drive (from A:) that does, else C:.
   bool map_drives(const std::string& spec, std::string* bad_entry = nullptr);
   // The DOS path of a host path on a mapped drive ("C:\\HOME\\ME\\KELVANE"), for argv[0];
   // long components by their aliases. Empty when no drive holds it.
@@ -76,8 +79,22 @@ class DosDisk {
   bool current_dir(int drive, std::string& dir);
   std::string host_root(int drive) const;
 
-  // The 8.3 names of a host directory's entries; empty when it cannot be listed.
-  std::vector<names::ShortName> list(const std::string& host_dir);
+  // The 8.3 names of a host directory's entries, sorted by host name, and the kind of each as
+  // the read told it (a dirent d_type: DT_DIR, DT_REG, DT_LNK... or DT_UNKNOWN); empty when it
+  // cannot be listed. Valid until the next call that resolves or lists. A directory is read
+  // again only when it may have changed (see Listing).
+  struct Entries {
+    const std::vector<names::ShortName>& names;
+    const std::vector<uint8_t>& kinds;
+  };
+  Entries list(const std::string& host_dir);
+  // What the dos:: calls say after they created, renamed or removed an entry: its directory is
+  // read again at its next use.
+  void entry_changed(const DosPath& entry);
+  // A directory listed when its last change was this recent is listed again at its next use:
+  // the host stamps a change no finer than its clock (FAT: 2 s), so a change that follows soon
+  // after could leave its times as they were.
+  static constexpr int64_t kRecentNs = 3'000'000'000;
 
   // Handles opened in text mode translate line ends (dos::read and dos::write).
   void set_text(int handle, bool text);
@@ -97,6 +114,23 @@ class DosDisk {
     std::string root;              // host directory, "/" or without a trailing slash
     std::vector<std::string> cwd;  // host names below root
   };
+  // A directory as it was last read: its names, and indexes into them by 8.3 name and (made
+  // when first needed) by upper-cased host name, ties in host order, so that a look-up costs
+  // no pass over a long directory. It is used again while the directory's inode and its
+  // modification and change times are the ones it was read at: every entry created, renamed or
+  // removed changes them (unless it came within kRecentNs). Nobody can set a change time, so a
+  // modification time set back cannot make an old listing look current.
+  struct Listing {
+    uint64_t dev = 0, ino = 0;
+    int64_t mtime_ns = 0, ctime_ns = 0;
+    bool reusable = false;
+    std::vector<names::ShortName> names;  // sorted by host name
+    std::vector<uint8_t> kinds;
+    std::vector<uint32_t> by_dos, by_upper_host;
+  };
+  // Null when the directory cannot be read.
+  Listing* listing(const std::string& host_dir);
+
   std::string host_path(int drive, const std::vector<std::string>& parts) const;
   // The host name in `host_dir` that a DOS component stands for, or empty.
   std::string match(const std::string& host_dir, const std::string& component);
@@ -106,7 +140,9 @@ class DosDisk {
   Drive drives_[26];
   int current_ = 2;
   std::unordered_set<int> text_handles_;
-  std::unordered_map<std::string, std::map<std::string, std::string>> known_names_;
+  // Kept for every directory once read, also when it changed since: a name once shown stays
+  // (names::short_names' keep).
+  std::unordered_map<std::string, Listing> listings_;
   std::unordered_map<const void*, std::unique_ptr<DosSearch>> searches_;
 };
 

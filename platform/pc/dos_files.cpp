@@ -175,6 +175,7 @@ FILE* fopen(const char* path, const char* mode) {
   if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
   const int fd = open_regular(p.host, flags);
   if (fd < 0) return nullptr;
+  if (!p.exists) pc::dos_disk().entry_changed(p);
   const std::string host_mode = std::string(1, mode[0]) + (plus ? "+" : "") + "b";
   std::FILE* raw = ::fdopen(fd, host_mode.c_str());
   if (!raw) {
@@ -214,6 +215,7 @@ int open(const char* path, int flags) {
   if (flags & append) host_flags |= O_APPEND;
   const int fd = open_regular(p.host, host_flags);
   if (fd < 0) return -1;
+  if (!p.exists) pc::dos_disk().entry_changed(p);
   if (writing) pc::dos_changed();
   pc::dos_disk().set_text(fd, (flags & text) != 0 && (flags & binary) == 0);
   return fd;
@@ -276,6 +278,7 @@ int remove(const char* path) {
   DosPath p;
   if (!resolve_file(path, false, true, p)) return -1;
   if (::unlink(p.host.c_str()) != 0) return -1;
+  pc::dos_disk().entry_changed(p);
   pc::dos_changed();
   return 0;
 }
@@ -307,6 +310,8 @@ int rename(const char* from, const char* to) {
     if (::lstat(b.host.c_str(), &st) == 0) return fail(EACCES);
     if (::rename(a.host.c_str(), b.host.c_str()) != 0) return -1;
   }
+  pc::dos_disk().entry_changed(a);
+  pc::dos_disk().entry_changed(b);
   pc::dos_changed();
   return 0;
 }
@@ -322,6 +327,8 @@ int replace(const char* from, const char* to) {
     if (!S_ISREG(st.st_mode) || pc::host_read_only(st)) return fail(EACCES);
   }
   if (::rename(a.host.c_str(), b.host.c_str()) != 0) return -1;
+  pc::dos_disk().entry_changed(a);
+  pc::dos_disk().entry_changed(b);
   pc::dos_changed();
   return 0;
 }
@@ -332,6 +339,7 @@ int mkdir(const char* path) {
   if (!pc::dos_disk().resolve(path, DosDisk::Want::may_be_new, p)) return -1;
   if (p.exists) return fail(EACCES);
   if (::mkdir(p.host.c_str(), 0777) != 0) return errno == EEXIST ? fail(EACCES) : -1;
+  pc::dos_disk().entry_changed(p);
   pc::dos_changed();
   return 0;
 }
@@ -346,6 +354,7 @@ int rmdir(const char* path) {
   if (p.parts.empty() || disk.is_current_dir(p.host)) return fail(EACCES);
   if (::rmdir(p.host.c_str()) != 0)
     return (errno == ENOTEMPTY || errno == EEXIST) ? fail(EACCES) : -1;
+  disk.entry_changed(p);
   pc::dos_changed();
   return 0;
 }

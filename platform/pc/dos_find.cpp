@@ -1,11 +1,15 @@
 // The directory search. findfirst lists the whole directory at once, in a stable order ("." and
 // ".." first, then by 8.3 name), and findnext hands the entries out; the list is freed with
-// the last entry.
+// the last entry. What kind each entry is comes from the directory's read (the host's stat
+// where that does not tell); its size, time and read-only bit from a stat when it is handed
+// out, so that a search that a caller stops early costs what it handed out, not the
+// directory. An entry gone by then, or become one the search did not ask for, is passed over.
 //
 // Attributes as DOS gave them: ordinary files (read-only and archive ones too) are always
 // found; directories, hidden entries (host names beginning with '.') and system entries (host
 // devices, pipes and sockets, which a program must not open as files) only when the search asks
 // for them.
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -41,6 +45,32 @@ DosFound entry_of(const std::string& name, const struct stat& st, bool hidden) {
 bool wanted(uint8_t attrib, int asked) {
   const int special = attrib & (dos::FA_DIREC | dos::FA_HIDDEN | dos::FA_SYSTEM);
   return (special & ~asked) == 0;
+}
+
+// The attribute that decides whether a search wants an entry, from the kind the directory's
+// read told; 0xFF: it did not tell (a link, or a file system that does not say).
+uint8_t kind_attrib(uint8_t kind) {
+  switch (kind) {
+    case DT_DIR:
+      return dos::FA_DIREC;
+    case DT_REG:
+      return dos::FA_ARCH;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return 0xFF;
+    default:
+      return dos::FA_SYSTEM;
+  }
+}
+
+// Fills in what only a stat tells; false when the entry is gone or no longer wanted.
+bool look_at(DosFound& f, int asked) {
+  if (f.host.empty()) return true;
+  struct stat st;
+  if (::stat(f.host.c_str(), &st) != 0) return false;
+  const bool hidden = (f.attrib & dos::FA_HIDDEN) != 0;
+  f = entry_of(f.name, st, hidden);
+  return wanted(f.attrib, asked);
 }
 
 void fill(dos::ffblk* blk, const DosFound& f) {
@@ -89,24 +119,39 @@ int findfirst(const char* mask, ffblk* blk, int attrib) {
     }
     std::vector<DosFound> rest;
     const std::string base = p.host == "/" ? "" : p.host;
-    for (const auto& n : disk.list(p.host)) {
+    const auto listed = disk.list(p.host);
+    for (size_t i = 0; i < listed.names.size(); ++i) {
+      const pc::names::ShortName& n = listed.names[i];
       if (!pc::names::mask_matches(pattern, n.dos)) continue;
-      if (::stat((base + "/" + n.host).c_str(), &st) != 0) continue;  // a dangling link
-      DosFound f = entry_of(n.dos, st, n.host.front() == '.');
+      const bool hidden = n.host.front() == '.';
+      DosFound f;
+      f.name = n.dos;
+      f.attrib = kind_attrib(listed.kinds[i]);
+      f.host = base + "/" + n.host;
+      if (f.attrib == 0xFF) {
+        if (::stat(f.host.c_str(), &st) != 0) continue;  // a dangling link
+        f = entry_of(n.dos, st, hidden);
+      } else if (hidden) {
+        f.attrib |= dos::FA_HIDDEN;
+      }
       if (wanted(f.attrib, attrib)) rest.push_back(std::move(f));
     }
     std::sort(rest.begin(), rest.end(),
               [](const DosFound& a, const DosFound& b) { return a.name < b.name; });
-    found.insert(found.end(), rest.begin(), rest.end());
+    found.insert(found.end(), std::make_move_iterator(rest.begin()),
+                 std::make_move_iterator(rest.end()));
   }
-  if (found.empty()) {
+  size_t first = 0;
+  while (first < found.size() && !look_at(found[first], attrib)) ++first;
+  if (first == found.size()) {
     errno = ENOENT;
     return -1;
   }
-  fill(blk, found.front());
-  if (found.size() > 1) {
+  fill(blk, found[first]);
+  if (first + 1 < found.size()) {
     pc::DosSearch* search = disk.start_search(std::move(found));
-    search->next = 1;
+    search->next = first + 1;
+    search->attrib = attrib;
     blk->search = search;
   }
   return 0;
@@ -121,13 +166,21 @@ int findnext(ffblk* blk) {
     return -1;
   }
   auto* search = static_cast<pc::DosSearch*>(blk->search);
-  fill(blk, search->found[search->next++]);
+  bool handed = false;
+  while (!handed && search->next < search->found.size()) {
+    DosFound& f = search->found[search->next++];
+    if (look_at(f, search->attrib)) {
+      fill(blk, f);
+      handed = true;
+    }
+  }
   // Freed with the last entry, so that a caller who stops there leaks nothing either.
   if (search->next == search->found.size()) {
     disk.end_search(search);
     blk->search = nullptr;
   }
-  return 0;
+  if (!handed) errno = ENOENT;
+  return handed ? 0 : -1;
 }
 
 }  // namespace dos

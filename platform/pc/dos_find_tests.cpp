@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <cerrno>
@@ -99,6 +100,44 @@ TEST_F(DosFind, EntriesCarrySizeTimeAndAttributes) {
   ASSERT_EQ(dos::findfirst("D:\\DIR\\SUB", &blk, dos::FA_DIREC), 0);
   EXPECT_EQ(blk.ff_attrib, dos::FA_DIREC);
   EXPECT_EQ(blk.ff_fsize, 0);
+}
+
+// Links are what they point to; pipes are system entries.
+TEST_F(DosFind, LinksAndPipesAreFoundAsWhatTheyAre) {
+  fs::create_directory_symlink(host("dir/sub"), host("dir/linkdir"));
+  fs::create_symlink(host("dir/b.slb"), host("dir/link.slb"));
+  fs::create_symlink(host("dir/nothing"), host("dir/dangle.slb"));
+  ASSERT_EQ(::mkfifo(host("dir/pipe.slb").c_str(), 0644), 0);
+  EXPECT_EQ(found("D:\\DIR\\*.SLB", 0), "A.SLB B.SLB LINK.SLB LONGNA~1.SLB");
+  EXPECT_EQ(found("D:\\DIR\\*.SLB", dos::FA_SYSTEM), "A.SLB B.SLB LINK.SLB LONGNA~1.SLB PIPE.SLB");
+  EXPECT_EQ(found("D:\\DIR\\L*", dos::FA_DIREC), "LINKDIR/");
+  dos::ffblk blk;
+  ASSERT_EQ(dos::findfirst("D:\\DIR\\LINK.SLB", &blk, 0), 0);
+  EXPECT_EQ(blk.ff_fsize, 2) << "the size of the file it points to";
+}
+
+// An entry is looked at when the search hands it out: one removed meanwhile is passed over, one
+// that became a directory is not handed out as a file, and one that grew shows its new size.
+TEST_F(DosFind, EntriesAreAsTheyAreWhenHandedOut) {
+  dos::ffblk blk;
+  ASSERT_EQ(dos::findfirst("D:\\DIR\\*.*", &blk, 0), 0);
+  EXPECT_STREQ(blk.ff_name, "A.SLB");
+  fs::remove(host("dir/b.slb"));
+  fs::remove(host("dir/README"));
+  fs::create_directory(host("dir/README"));
+  put("dir/x.pbm", "grown");
+  std::string rest;
+  while (dos::findnext(&blk) == 0)
+    rest += std::string(blk.ff_name) + ":" + std::to_string(blk.ff_fsize) + " ";
+  EXPECT_EQ(rest, "LONGNA~1.SLB:0 X.PBM:5 ");
+  EXPECT_EQ(blk.search, nullptr);
+
+  ASSERT_EQ(dos::findfirst("D:\\DIR\\*.SLB", &blk, 0), 0);
+  ASSERT_NE(blk.search, nullptr);
+  fs::remove(host("dir/long name.slb"));  // the last one
+  EXPECT_EQ(dos::findnext(&blk), -1);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(blk.search, nullptr) << "freed all the same";
 }
 
 TEST_F(DosFind, AStoppedOrRestartedSearchIsSafe) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace pc::names {
 
@@ -92,42 +93,85 @@ bool fits_83(std::string_view host_name) {
   return ok(base) && ok(ext);
 }
 
-std::vector<ShortName> short_names(std::vector<std::string> host_names,
-                                   const std::map<std::string, std::string>& keep) {
-  std::sort(host_names.begin(), host_names.end());
-  host_names.erase(std::unique(host_names.begin(), host_names.end()), host_names.end());
+namespace {
+
+// The basis and extension of a long name's alias: "HERO_W" and "SLB" for "hero_walk.slb".
+struct AliasBasis {
+  std::string basis, ext;
+};
+AliasBasis alias_basis(std::string_view host) {
+  std::string_view s = host;
+  s.remove_prefix(std::min(s.find_first_not_of('.'), s.size()));  // ".bashrc" -> BASHRC~1
+  const size_t dot = s.rfind('.');
+  AliasBasis b;
+  b.basis = valid_prefix(s.substr(0, dot), 6);
+  if (dot != std::string_view::npos) b.ext = valid_prefix(s.substr(dot + 1), 3);
+  if (b.basis.empty()) b.basis = "_";
+  return b;
+}
+
+// The assignment of short_names, for host names already sorted and unique; kept(host) is what an
+// earlier listing gave that name, or null; it is asked in sort order.
+template <typename Kept>
+std::vector<ShortName> assign(std::vector<std::string> host_names, Kept kept) {
   std::vector<ShortName> out(host_names.size());
-  std::set<std::string> taken;
+  std::unordered_set<std::string> taken;
+  taken.reserve(host_names.size() * 2);
   for (size_t i = 0; i < host_names.size(); ++i) {
-    out[i].host = host_names[i];
-    const auto kept = keep.find(host_names[i]);
-    if (kept != keep.end() && taken.insert(kept->second).second) out[i].dos = kept->second;
+    const std::string* name = kept(host_names[i]);
+    if (name && taken.insert(*name).second) out[i].dos = *name;
   }
+  for (size_t i = 0; i < host_names.size(); ++i) {
+    if (!out[i].dos.empty() || !fits_83(host_names[i])) continue;
+    std::string dos = upper(host_names[i]);
+    if (taken.insert(dos).second) out[i].dos = std::move(dos);
+  }
+  // Each name takes the first free ~N of its basis. Names are only ever added to `taken`, so
+  // every number below the one a basis handed out last is still taken: the next name of that
+  // basis starts searching there, and a directory of N long names costs about N steps, not N * N.
+  std::unordered_map<std::string, int> next_of_basis;
   for (size_t i = 0; i < host_names.size(); ++i) {
     if (!out[i].dos.empty()) continue;
-    if (fits_83(host_names[i])) {
-      std::string dos = upper(host_names[i]);
-      if (taken.insert(dos).second) out[i].dos = std::move(dos);
-    }
-  }
-  for (ShortName& entry : out) {
-    if (!entry.dos.empty()) continue;
-    std::string_view s = entry.host;
-    s.remove_prefix(std::min(s.find_first_not_of('.'), s.size()));  // ".bashrc" -> BASHRC~1
-    const size_t dot = s.rfind('.');
-    std::string basis = valid_prefix(s.substr(0, dot), 6);
-    const std::string ext =
-        dot == std::string_view::npos ? std::string{} : valid_prefix(s.substr(dot + 1), 3);
-    if (basis.empty()) basis = "_";
-    for (int n = 1;; ++n) {
-      std::string dos = alias(n, basis, ext);
+    const AliasBasis b = alias_basis(host_names[i]);
+    int& n = next_of_basis.try_emplace(b.basis + '.' + b.ext, 1).first->second;
+    for (;; ++n) {
+      std::string dos = alias(n, b.basis, b.ext);
       if (taken.insert(dos).second) {
-        entry.dos = std::move(dos);
+        out[i].dos = std::move(dos);
+        ++n;
         break;
       }
     }
   }
+  for (size_t i = 0; i < host_names.size(); ++i) out[i].host = std::move(host_names[i]);
   return out;
+}
+
+void sort_unique(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+}  // namespace
+
+std::vector<ShortName> short_names(std::vector<std::string> host_names,
+                                   const std::map<std::string, std::string>& keep) {
+  sort_unique(host_names);
+  return assign(std::move(host_names), [&keep](const std::string& host) {
+    const auto kept = keep.find(host);
+    return kept == keep.end() ? nullptr : &kept->second;
+  });
+}
+
+std::vector<ShortName> short_names(std::vector<std::string> host_names,
+                                   const std::vector<ShortName>& before) {
+  sort_unique(host_names);
+  // Both sorted by host name: one walk pairs them.
+  size_t at = 0;
+  return assign(std::move(host_names), [&before, &at](const std::string& host) {
+    while (at < before.size() && before[at].host < host) ++at;
+    return at < before.size() && before[at].host == host ? &before[at].dos : nullptr;
+  });
 }
 
 std::string new_host_name(std::string_view dos_component) {

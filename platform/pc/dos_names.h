@@ -26,8 +26,12 @@ struct ShortName {
 // `keep` (what an earlier listing gave, host name -> 8.3 name) that are still unique, then every
 // name that fits 8.3 takes its upper-case form (the first in sort order wins a clash of case),
 // then the others, in sort order, take the first free alias ~1, ~2, ...
+// The cost grows with the number of names as sorting them does.
 std::vector<ShortName> short_names(std::vector<std::string> host_names,
                                    const std::map<std::string, std::string>& keep = {});
+// The same with `keep` as an earlier call returned it (sorted by host name).
+std::vector<ShortName> short_names(std::vector<std::string> host_names,
+                                   const std::vector<ShortName>& keep);
 
 // The host name a new entry gets for a DOS name component: lower case, trailing dots dropped.
 // Empty when DOS would refuse the name (wildcards, ':', control characters, nothing left).

@@ -52,8 +52,10 @@ std::set<std::string> ScratchDir::tree() const {
   return all;
 }
 
-ScratchDir::Enter::Enter(const ScratchDir& dir) : old_(fs::current_path()) {
-  fs::current_path(dir.path());
+ScratchDir::Enter::Enter(const ScratchDir& dir) : Enter(dir.path()) {}
+
+ScratchDir::Enter::Enter(const fs::path& dir) : old_(fs::current_path()) {
+  fs::current_path(dir);
 }
 
 ScratchDir::Enter::~Enter() {

@@ -6,6 +6,7 @@
 //   dir.put("lib/a.slb", bytes);                 // parent folders are made
 //   EXPECT_EQ(dir.get("out.pbm"), expected);
 //   ScratchDir::Enter here(dir);                 // the process's current directory for a scope
+//   ScratchDir::Enter below(dir.host("lib"));    // or a folder of it
 //
 // The paths are short (directly under /tmp, or TMPDIR), so that the DOS path of what a test
 // opens stays within DOS's 80 characters.
@@ -35,6 +36,7 @@ class ScratchDir {
   class Enter {
    public:
     explicit Enter(const ScratchDir& dir);
+    explicit Enter(const std::filesystem::path& dir);
     ~Enter();
     Enter(const Enter&) = delete;
     Enter& operator=(const Enter&) = delete;
