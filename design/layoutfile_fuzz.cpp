@@ -17,11 +17,8 @@
 
 namespace {
 
-// The machine boots in the scratch directory: it is the current directory of C:.
 struct Scratch {
-  pc::testing::ScratchDir dir{"layfuzz"};
-  pc::testing::ScratchDir::Enter here{dir};
-  pc::testing::TestMachine machine;
+  pc::testing::ScratchMachine in{"layfuzz"};
   FILE* quiet = std::fopen("/dev/null", "w");
   ~Scratch() {
     ResetToolkitStatics();
@@ -78,7 +75,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scratch& s = scratch();
-  s.dir.put("fuzz.lay", std::string(reinterpret_cast<const char*>(data), size));
+  s.in.dir.put("fuzz.lay", std::string(reinterpret_cast<const char*>(data), size));
   ResetToolkitStatics();
   // A type chosen, so that objects are made even where the file names none.
   NewObjType = static_cast<int16_t>(size > 0 ? data[0] % 5 - 1 : kTypeNone);
@@ -89,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Quietly(Load, "ONCE.LAY");
   CheckSlots();
   Quietly(Save, "TWICE.LAY");
-  if (s.dir.get("once.lay") != s.dir.get("twice.lay")) std::abort();
+  if (s.in.dir.get("once.lay") != s.in.dir.get("twice.lay")) std::abort();
   ResetToolkitStatics();
   return 0;
 }

@@ -19,16 +19,9 @@ namespace slb = sprite_bytes;
 
 namespace {
 
-// The machine boots in a scratch directory, the current directory of C:, which holds the
-// libraries read and written and goes with them at the end.
-struct Scratch {
-  pc::testing::ScratchDir dir{"dvfuzz"};
-  pc::testing::ScratchDir::Enter here{dir};
-  pc::testing::TestMachine machine;
-};
-
-Scratch& scratch() {
-  static Scratch s;
+// The libraries read and written are in the scratch directory and go with it at the end.
+pc::testing::ScratchMachine& scratch() {
+  static pc::testing::ScratchMachine s{"dvfuzz"};
   return s;
 }
 

@@ -15,15 +15,8 @@
 
 namespace {
 
-// The machine boots in the scratch directory: it is the current directory of C:.
-struct Scratch {
-  pc::testing::ScratchDir dir{"qnfuzz"};
-  pc::testing::ScratchDir::Enter here{dir};
-  pc::testing::TestMachine machine;
-};
-
-Scratch& scratch() {
-  static Scratch s;
+pc::testing::ScratchMachine& scratch() {
+  static pc::testing::ScratchMachine s{"qnfuzz"};
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/pc/machine.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace pc::testing {
 
@@ -58,6 +59,16 @@ class TestMachine {
  private:
   void button(uint8_t button, bool down);
   Machine* machine_;
+};
+
+// A test machine booted in a scratch directory of its own, which is then the current directory
+// of C:: what a run reads and writes there goes with the directory at the end, wherever the
+// test was started.
+struct ScratchMachine {
+  explicit ScratchMachine(const char* name) : dir(name) {}
+  ScratchDir dir;
+  ScratchDir::Enter here{dir};
+  TestMachine machine;
 };
 
 }  // namespace pc::testing
