@@ -127,14 +127,6 @@ class DemoInAWindow {
   std::optional<e2e::WindowProgram> window_;
 };
 
-// A shot of a headless run, taken out of the folder: the program in the window then finds the
-// folder as the headless one found it (what DOS learns of a directory takes memory too).
-e2e::Image TakeShot(const std::string& dir, const std::string& name) {
-  const e2e::Image shot = e2e::read_png(dir + "/" + name);
-  fs::remove(dir + "/" + name);
-  return shot;
-}
-
 const demo_test::Font& SmallThin() {
   static const demo_test::Font font(demo_test::RunTreeFont());
   return font;
@@ -155,7 +147,7 @@ TEST(BoxdemoWindow, MemoryShowsTheFigureThatHeadlessShows) {
       e2e::Script().move(rest_x, rest_y).click("left", mx, my).move(rest_x, rest_y).shot("m.png"),
       options);
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
-  const e2e::Image expected = TakeShot(dir, "m.png");
+  const e2e::Image expected = e2e::read_png(dir + "/m.png");
   const int caption_y = m.y1 + (m.y2 - m.y1 - SmallThin().height()) / 2 + 1;
   auto figure = [&](const e2e::Image& shot) {
     return demo_test::FindCoreLeft(shot, SmallThin(), m.x1, m.x2, caption_y, demo_test::kText,
@@ -211,10 +203,9 @@ TEST(MgrdemoWindow, TheDialogChainGivesItsMemoryBackAsHeadless) {
   options.dir = dir;
   const auto headless = e2e::run(demo_test::Program("mgrdemo"), script, options);
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
-  const e2e::Image before = TakeShot(dir, "before.png");
-  TakeShot(dir, "one.png");
+  const e2e::Image before = e2e::read_png(dir + "/before.png");
   const auto headless_before = figure(before);
-  const auto headless_closed = figure(TakeShot(dir, "closed.png"));
+  const auto headless_closed = figure(e2e::read_png(dir + "/closed.png"));
   ASSERT_TRUE(headless_before.has_value());
   ASSERT_TRUE(headless_closed.has_value());
   EXPECT_EQ(headless_closed, headless_before) << "headless, all the chain's memory comes back";

@@ -127,6 +127,9 @@ std::string DosDisk::host_path(int drive, const std::vector<std::string>& parts)
 }
 
 std::vector<names::ShortName> DosDisk::list(const std::string& host_dir) {
+  // DOS keeps what it knows of a directory to itself: not the program's memory, which would
+  // otherwise change with what else lies in the directories on its path.
+  const PlatformWork platform_work;
   std::vector<std::string> entries;
   DIR* dir = ::opendir(host_dir.c_str());
   if (!dir) return {};

@@ -46,7 +46,7 @@ static_assert(kHeaderBytes >= sizeof(Charge));
 constinit std::atomic<uint64_t> g_count{1};
 constinit std::atomic<int64_t> g_allocated{0};
 constinit thread_local uint64_t t_count = 0;  // the count this thread is the program's for
-constinit thread_local int t_host_work = 0;
+constinit thread_local int t_platform_work = 0;
 [[maybe_unused]] const bool g_first_thread_counts = [] {
   t_count = 1;
   return true;
@@ -73,7 +73,7 @@ void* try_allocate(std::size_t size, std::size_t align) noexcept {
   if (!raw) return nullptr;
   void* p = static_cast<char*>(raw) + header;
   const uint64_t count = g_count.load(std::memory_order_relaxed);
-  const bool charged = t_host_work == 0 && t_count == count;
+  const bool charged = t_platform_work == 0 && t_count == count;
   const int64_t bytes = charged ? static_cast<int64_t>(::malloc_usable_size(raw) - header) : 0;
   *charge_of(p) = {count, bytes};
   HIDE_HEADER(raw, header);
@@ -127,12 +127,12 @@ void start_memory_count() {
   g_allocated.store(0, std::memory_order_relaxed);
 }
 
-HostWork::HostWork() {
-  ++t_host_work;
+PlatformWork::PlatformWork() {
+  ++t_platform_work;
 }
 
-HostWork::~HostWork() {
-  --t_host_work;
+PlatformWork::~PlatformWork() {
+  --t_platform_work;
 }
 
 }  // namespace pc

@@ -60,14 +60,14 @@ TEST(DosMemory, EveryFormOfNewIsCountedAndFreedFromAnyThread) {
 
 // What a host allocates, on its own threads or on the program's for its work there, is not
 // the program's memory; a block gives back what it was charged, whoever frees it and when.
-TEST(DosMemory, OnlyTheProgramsThreadOutsideHostWorkIsCharged) {
+TEST(DosMemory, OnlyTheProgramsThreadOutsidePlatformWorkIsCharged) {
   pc::testing::TestMachine machine;
   const unsigned long at_start = dos::farcoreleft();
   std::unique_ptr<char[]> theirs, hosts, mine;
   std::thread([&] { theirs = std::make_unique<char[]>(100000); }).join();
   keep(theirs.get());
   {
-    const pc::HostWork host_work;
+    const pc::PlatformWork platform_work;
     hosts = std::make_unique<char[]>(100000);
     keep(hosts.get());
   }
@@ -83,7 +83,7 @@ TEST(DosMemory, OnlyTheProgramsThreadOutsideHostWorkIsCharged) {
   EXPECT_EQ(dos::farcoreleft(), with_mine);
   // Freed under host work or by another thread: the charged one gives back its charge.
   {
-    const pc::HostWork host_work;
+    const pc::PlatformWork platform_work;
     mine.reset();
   }
   EXPECT_EQ(dos::farcoreleft(), at_start);

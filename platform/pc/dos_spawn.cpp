@@ -140,14 +140,14 @@ int spawnv(int mode, const char* path, char* const argv[]) {
   }
 
   if (pc::Machine::running()) {
-    const pc::HostWork host_work;
+    const pc::PlatformWork platform_work;
     pc::Machine::get().host().child_running(true);
   }
   const int result = run(args, search);
   const int error = errno;
   if (pc::Machine::running()) {
     {
-      const pc::HostWork host_work;
+      const pc::PlatformWork platform_work;
       pc::Machine::get().host().child_running(false);
     }
     pc::dos_changed();  // the child may have changed any file
