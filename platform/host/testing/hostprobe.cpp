@@ -11,7 +11,7 @@
 //
 // Printed on standard output: "self ARGV0" first, "key N" for each key as the toolkit reads it
 // (the character, or 255 + scan code for extended keys), "ticks N" (the BIOS tick count) after
-// the key t, and "mouse X Y B" for each change of position or buttons.
+// the key t, and "mouse X Y B" for each change of position or buttons. The key b beeps again.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +118,11 @@ int dos_main(int argc, char* argv[]) {
         dos::Regs in, out;
         dos::int86(0x1A, in, out);
         std::printf("ticks %lu\n", static_cast<unsigned long>(out.cx) << 16 | out.dx);
+      }
+      if (k == 'b') {
+        dos::sound(hostprobe::kBeepHz);
+        dos::delay(hostprobe::kBeepMs);
+        dos::nosound();
       }
       std::fflush(stdout);
       if (k == 27 || k == 255 + 0x86) break;
