@@ -112,7 +112,6 @@ class DemoInAWindow {
     window_.emplace(demo_test::Program(name), name);
     fs::current_path(here);
   }
-  e2e::WindowProgram& operator*() { return *window_; }
   e2e::WindowProgram* operator->() { return &*window_; }
   void click(int x, int y) {
     window_->move_to(x, y);
@@ -195,7 +194,7 @@ TEST(MgrdemoWindow, TheDialogChainGivesItsMemoryBackAsHeadless) {
     return script.click("left", at.first, at.second).wait(6).move(rest_x, rest_y).wait(6);
   };
   click(memory_at).shot("before.png");
-  click(chain_at).shot("one.png");
+  click(chain_at);
   click(next_at(0));
   click(next_at(1));
   click(next_at(2)).wait(30).shot("closed.png");

@@ -1,6 +1,6 @@
 // Free conventional memory. Every allocation through the global operator new carries, in a
 // header before it, what it was charged and to which count: its usable size when the program's
-// thread made it outside host work, else nothing. coreleft() goes down as the program
+// thread made it outside the platform's work, else nothing. coreleft() goes down as the program
 // allocates, whatever the allocation is; 640 KB less a fixed share for DOS and the program
 // image is what a program could have.
 #include "platform/pc/dos_memory.h"
