@@ -1,7 +1,7 @@
 #include "platform/host/sdl_drivers.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
+#include <SDL_loadso.h>
 
 #include <algorithm>
 #include <cctype>
@@ -76,15 +76,15 @@ QuietSoundDrivers::QuietSoundDrivers() {
     for (char& c : drivers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (drivers.find("alsa") == std::string::npos) return;
   }
-  alsa_ = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  alsa_ = SDL_LoadObject("libasound.so.2");
   if (!alsa_) return;
-  set_handler_ = reinterpret_cast<SetHandler>(::dlsym(alsa_, "snd_lib_error_set_handler"));
+  set_handler_ = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa_, "snd_lib_error_set_handler"));
   if (set_handler_) set_handler_(&say_nothing);
 }
 
 QuietSoundDrivers::~QuietSoundDrivers() {
   if (set_handler_) set_handler_(nullptr);  // its own again, which prints
-  if (alsa_) ::dlclose(alsa_);
+  if (alsa_) SDL_UnloadObject(alsa_);
 }
 
 }  // namespace pc
