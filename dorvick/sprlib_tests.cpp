@@ -20,22 +20,24 @@ namespace slb = sprite_bytes;
 
 namespace fs = std::filesystem;
 
-// Allocation failures on demand: the platform's operator new takes its memory from malloc,
-// which this program links wrapped. While armed, the n-th allocation of one of two watched
-// sizes fails, counted from the first of size B: B is a size of the library's own data, so the
-// DOS layer's allocations before it (of paths, some of size A too) are never hit.
+// Allocation failures on demand: the platform's operator new takes its memory from malloc
+// (with its header in front), which this program links wrapped. While armed, the n-th
+// allocation of one of two watched sizes fails, counted from the first of size B: B is a size
+// of the library's own data, so the DOS layer's allocations before it (of paths, some of size A
+// too) are never hit.
 namespace {
 size_t FailSizeA = 0, FailSizeB = 0;
 int FailCountdown = -1;
 bool FailCounting = false;
 }  // namespace
 extern "C" void* __real_malloc(size_t n);
-extern "C" void* __wrap_malloc(size_t n) {
+extern "C" void* __wrap_malloc(size_t malloc_n) {
+  const size_t n = malloc_n - pc::kBlockHeaderBytes;
   if (FailCountdown >= 0 && n == FailSizeB) FailCounting = true;
   if (FailCounting && FailCountdown >= 0 && (n == FailSizeA || n == FailSizeB) &&
       FailCountdown-- == 0)
     return nullptr;
-  return __real_malloc(n);
+  return __real_malloc(malloc_n);
 }
 
 namespace {

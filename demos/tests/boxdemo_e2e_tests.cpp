@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,32 @@ TEST(BoxdemoE2E, MemoryShowsTheFreeMemoryOnEveryClick) {
     EXPECT_GT(*figure, 65535u) << "the whole figure of the 640 KB";
     EXPECT_LT(*figure, 640u * 1024u);
   }
+}
+
+// What DOS learns of the directories on the program's path is DOS's own memory: the figure is
+// the same however many files lie beside the program, and a second click shows the first one's.
+TEST(BoxdemoE2E, TheFreeMemoryIsTheProgramsWhateverElseLiesInItsFolder) {
+  auto figures = [](int extra_files) {
+    e2e::Options options;
+    options.dir = MakeDemoDir();
+    for (int i = 0; i < extra_files; ++i)
+      std::ofstream(options.dir + "/a_long_host_name_" + std::to_string(i) + ".txt") << i;
+    e2e::Script script;
+    ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("a.png");
+    ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("b.png");
+    const auto run = e2e::run(Program("boxdemo"), script, options);
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    std::vector<std::optional<unsigned>> out;
+    const Rect& m = boxdemo::kMemory;
+    for (const char* name : {"/a.png", "/b.png"})
+      out.push_back(FindCoreLeft(e2e::read_png(run.dir + name), SmallThin(), m.x1, m.x2,
+                                 CaptionY(m), kText, kBackground));
+    return out;
+  };
+  const auto plain = figures(0);
+  ASSERT_TRUE(plain[0].has_value());
+  EXPECT_EQ(plain[1], plain[0]) << "the click itself keeps nothing";
+  EXPECT_EQ(figures(200), plain) << "with 200 more files in the folder";
 }
 
 TEST(BoxdemoE2E, ChangeColorBeepsAndSwitchesBetweenTheFixedAndTheIniColours) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,13 +179,12 @@ TEST(MgrdemoE2E, TheDialogChainOpensThreeDeepAndClosesWithTheMemoryBack) {
   const auto closed = Shot(run, "closed");
   EXPECT_EQ(Area(closed, 40, 40, 130, 130), Area(before, 40, 40, 130, 130))
       << "every dialog closed and the screen under them back";
-  // A dialog holds its saved background (2.6 KB); the figure also moves by a few hundred bytes
-  // with the emulator's own input queue, so it is compared to within less than that.
+  // A dialog holds its saved background (2.6 KB). The emulator's own queues are not the
+  // program's memory: the figure comes back to the byte.
   EXPECT_GT(*free_before - *free_one, 2600u);
   const auto free_closed = Memory(closed);
   ASSERT_TRUE(free_closed);
-  EXPECT_LT(std::abs(static_cast<long>(*free_closed) - static_cast<long>(*free_before)), 1024)
-      << "all the chain's memory is given back";
+  EXPECT_EQ(*free_closed, *free_before) << "all the chain's memory is given back";
 
   expect_dialog(Shot(run, "again"), 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/pc/dos.h"
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/dos_memory.h"
 #include "platform/pc/machine.h"
 #ifdef PC_WITH_SDL
 #include "platform/host/sdl_host.h"
@@ -94,5 +95,7 @@ int main(int argc, char** argv) {
   if (args.empty()) args.push_back(nullptr);
   args[0] = dos_self.data();
   args.push_back(nullptr);
+  // The free memory counts what the program allocates, not what its host was set up with.
+  pc::start_memory_count();
   return dos_main(argc > 0 ? argc : 1, args.data());
 }

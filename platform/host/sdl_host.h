@@ -7,6 +7,11 @@
 // answers the window (close, expose) while the program is busy and has not read its events
 // for a while. Both take the window's lock around every SDL call on it.
 //
+// One concern a unit: the key map (sdl_keys.h), the choice of video and sound drivers
+// (sdl_drivers.h), the sound device and its thread (sdl_sound.h), the window and its picture
+// (sdl_window.h, sdl_screen.h), the event loop (sdl_events.h); this one wires them to the
+// machine and runs the host thread.
+//
 // The window opens when the program first sets a graphics mode and shows once the first
 // picture is drawn in it; it hides in text mode and while a spawned program runs, shows the
 // picture through its palette at a whole scale with the 4:3 aspect kept (letterboxed when
@@ -44,7 +49,7 @@ class SdlHost : public Host {
 
  private:
   friend std::unique_ptr<SdlHost> make_sdl_host(const std::string&, Renderer);
-  SdlHost();
+  explicit SdlHost(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 

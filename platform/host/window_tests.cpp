@@ -247,6 +247,32 @@ TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
   EXPECT_GT(samples.size(), size_t{48000} * 3 / 2) << "closed well before 2 s after the tone";
 }
 
+// Given a machine whose sound device cannot be opened (here a sound library configured for a
+// card that is not there), When the probe beeps at start and again after the key b, Then
+// standard error holds one line that says there is no sound, and not the sound library's own
+// lines; the probe goes on, silent, reading the mouse and the keys.
+TEST_F(Window, WithoutASoundDeviceOneLineSaysSoAndTheProgramGoesOn) {
+  const std::string conf = dir_ + "/asound.conf";
+  std::ofstream(conf) << "pcm.!default { type hw card \"no_such_card\" }\n";
+  start_probe({{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", conf}});
+  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
+  ASSERT_TRUE(output_starts("mouse ", 5s)) << read_file(dir_ + "/err.txt");
+  const unsigned long window = x_->find_window("hostprobe");
+  ASSERT_NE(window, 0u);
+  x_->key(window, XK_b);
+  EXPECT_TRUE(output_has("key 98", 5s));
+  int width = 0, height = 0;
+  ASSERT_TRUE(x_->size(window, width, height));
+  const int scale = width / hostprobe::kWidth;
+  x_->warp(window, 100 * scale, 60 * scale);
+  EXPECT_TRUE(output_has("mouse 100 60 0", 5s)) << read_file(dir_ + "/out.txt");
+  x_->key(window, XK_Escape);
+  EXPECT_EQ(probe_->wait_for(10s), 0);
+  const std::string err = read_file(dir_ + "/err.txt");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("hostprobe: no sound device, the program goes on silent: ", 0), 0u) << err;
+}
+
 TEST(WindowHost, AnUnknownRendererIsRefusedBeforeAnythingOpens) {
   e2e::Options o;
   o.env = {{"PC_HOST", ""}, {"PC_RENDERER", "vulkan"}};

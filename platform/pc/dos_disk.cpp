@@ -171,6 +171,9 @@ bool upper_less(const std::string& a, const std::string& b) {
 }  // namespace
 
 DosDisk::Listing* DosDisk::listing(const std::string& host_dir) {
+  // DOS keeps what it knows of a directory to itself: not the program's memory, which would
+  // otherwise change with what else lies in the directories on its path.
+  const PlatformWork platform_work;
   // The clock before the stamps: whatever changes after them is stamped at least this late.
   struct timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
@@ -249,6 +252,7 @@ std::string DosDisk::match(const std::string& host_dir, const std::string& compo
     // A host name typed as it is, or a new one: the second index pays off from the next such
     // look-up on.
     if (l->by_upper_host.size() != names.size()) {
+      const PlatformWork platform_work;  // kept with the listing, as DOS's own
       l->by_upper_host.resize(names.size());
       for (uint32_t i = 0; i < names.size(); ++i) l->by_upper_host[i] = i;
       std::stable_sort(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pc/dos.h"
+#include "platform/pc/dos_memory.h"
 #include "platform/pc/testing/test_machine.h"
 
 namespace {
@@ -54,6 +55,54 @@ TEST(DosMemory, EveryFormOfNewIsCountedAndFreedFromAnyThread) {
     operator delete[](aligned, std::align_val_t{256});
     delete[] quiet;
   }).join();
+  EXPECT_EQ(dos::farcoreleft(), at_start);
+}
+
+// What a host allocates, on its own threads or on the program's for its work there, is not
+// the program's memory; a block gives back what it was charged, whoever frees it and when.
+TEST(DosMemory, OnlyTheProgramsThreadOutsidePlatformWorkIsCharged) {
+  pc::testing::TestMachine machine;
+  const unsigned long at_start = dos::farcoreleft();
+  std::unique_ptr<char[]> theirs, hosts, mine;
+  std::thread([&] { theirs = std::make_unique<char[]>(100000); }).join();
+  keep(theirs.get());
+  {
+    const pc::PlatformWork platform_work;
+    hosts = std::make_unique<char[]>(100000);
+    keep(hosts.get());
+  }
+  EXPECT_EQ(dos::farcoreleft(), at_start) << "another thread's and the host's work's";
+  mine = std::make_unique<char[]>(100000);
+  keep(mine.get());
+  const unsigned long with_mine = dos::farcoreleft();
+  EXPECT_LE(with_mine, at_start - 100000);
+
+  // Freed by the program: the uncharged blocks give nothing back.
+  theirs.reset();
+  hosts.reset();
+  EXPECT_EQ(dos::farcoreleft(), with_mine);
+  // Freed under host work or by another thread: the charged one gives back its charge.
+  {
+    const pc::PlatformWork platform_work;
+    mine.reset();
+  }
+  EXPECT_EQ(dos::farcoreleft(), at_start);
+}
+
+// Each machine counts afresh: what an earlier count charged gives nothing back to this one.
+TEST(DosMemory, ANewCountStartsFromNothing) {
+  std::unique_ptr<char[]> earlier;
+  unsigned long fresh = 0;
+  {
+    pc::testing::TestMachine first;
+    earlier = std::make_unique<char[]>(100000);
+    keep(earlier.get());
+    fresh = dos::farcoreleft() + 100000;
+  }
+  pc::testing::TestMachine second;
+  const unsigned long at_start = dos::farcoreleft();
+  EXPECT_GT(at_start, fresh - 1000) << "the earlier block is not charged to this count";
+  earlier.reset();
   EXPECT_EQ(dos::farcoreleft(), at_start);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/pc/dos.h"
+#include "platform/pc/dos_memory.h"
 #include "platform/pc/dos_service.h"
 
 extern char** environ;
@@ -138,11 +139,17 @@ int spawnv(int mode, const char* path, char* const argv[]) {
     return -1;
   }
 
-  if (pc::Machine::running()) pc::Machine::get().host().child_running(true);
+  if (pc::Machine::running()) {
+    const pc::PlatformWork platform_work;
+    pc::Machine::get().host().child_running(true);
+  }
   const int result = run(args, search);
   const int error = errno;
   if (pc::Machine::running()) {
-    pc::Machine::get().host().child_running(false);
+    {
+      const pc::PlatformWork platform_work;
+      pc::Machine::get().host().child_running(false);
+    }
     pc::dos_changed();  // the child may have changed any file
   }
   errno = error;

@@ -15,13 +15,14 @@ isr_t IntervalTimer::unhooked() {
 }
 
 void IntervalTimer::port_write(uint16_t port, uint8_t value) {
-  if (port != 0x20 && (port < 0x40 || port > 0x43)) return;
-  port_writes_.push_back({port, value});
   if (port == 0x20) {
     // OCW2 with the EOI bit (non-specific 20h or specific 6xh); OCW3 and ICW1 are not EOIs.
+    // Counted, not kept: a record of one a tick would grow for as long as the program runs.
     if ((value & 0x20) && (value & 0x18) == 0) ++eoi_count_;
     return;
   }
+  if (port < 0x40 || port > 0x43) return;
+  port_writes_.push_back({port, value});
   if (port == 0x43) {
     if ((value >> 6) == 0) {  // channel 0; a latch command (access 0) changes no mode
       if ((value & 0x30) != 0) control_ = value;

@@ -23,7 +23,8 @@ class IntervalTimer {
   void set_vector(int n, isr_t isr) { vectors_[n & 0xFF] = isr; }
 
   // Ports 40h (channel 0 data), 43h (control word), 20h (end of interrupt). Every write to
-  // 20h and 40h-43h is recorded for tests. A new divisor paces the ticks after the next one.
+  // 40h-43h is recorded for tests, the ends of interrupt are counted. A new divisor paces the
+  // ticks after the next one.
   struct PortWrite {
     uint16_t port;
     uint8_t value;

@@ -118,7 +118,7 @@ TEST(IntervalTimer, OnlyEndOfInterruptCommandsCount) {
   pc::IntervalTimer t;
   for (uint8_t v : {0x20, 0x61, 0x0B, 0x11, 0x20}) t.port_write(0x20, v);
   EXPECT_EQ(t.eoi_count(), 3u);  // 20h, specific 61h, 20h; OCW3 and ICW1 are not
-  EXPECT_EQ(t.port_writes().size(), 5u);
+  EXPECT_TRUE(t.port_writes().empty()) << "one a tick, kept, would grow for ever";
 }
 
 TEST(IntervalTimer, UnhookedVectorsReturnAtOnceAndBiosTimeReadsTheTicks) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/pc/dos_disk.h"
+#include "platform/pc/dos_memory.h"
 
 namespace pc {
 
@@ -159,12 +160,16 @@ Machine::Machine(Host& host)
         mouse.mode_changed(640, 200);
         break;
     }
+    const PlatformWork platform_work;
     host_->mode_changed(static_cast<int>(m));
   };
   speaker.on_tone_end = [this](unsigned freq_hz, unsigned ms) {
     trace.line("tone %u %u", freq_hz, ms);
   };
-  speaker.on_change = [this](unsigned freq_hz) { host_->speaker(freq_hz); };
+  speaker.on_change = [this](unsigned freq_hz) {
+    const PlatformWork platform_work;
+    host_->speaker(freq_hz);
+  };
 }
 
 Machine::~Machine() = default;
@@ -248,6 +253,7 @@ void Machine::poll(bool found_input, bool mouse_read) {
     // it, two quiet polls in a row: after the first it goes on at once, without sleeping.
     const bool settling = first_picture_waits_ && quiet_in_row_ < 2 && picture_waiting();
     if (!settling) present_when_due(0, Point::quiet_poll);
+    const PlatformWork platform_work;
     host_->idle(settling ? clock_.now_us() : idle_deadline_us());
   } else {
     // Flooded with input the program may never be quiet: its picture still goes out, a
@@ -437,6 +443,8 @@ void Machine::present_when_due(uint64_t late_us, Point point) {
 
 void Machine::present_if_changed() {
   if (!host_->shows_pictures()) return;
+  // The picture kept for a host that shows one is the host's memory, not the program's.
+  const PlatformWork platform_work;
   const uint64_t key = picture_key();
   if (key == presented_key_) return;
   presented_key_ = key;

@@ -17,7 +17,7 @@
 // (the character, or 255 + scan code for extended keys), "ticks N" (the BIOS tick count) after
 // the key t, "mouse X Y B" for each change of position or buttons, and "inner X Y B" for each
 // change that the inner loop of `nested` reads (its first read too). The key s makes the probe
-// spin for ever as `spin` does: a step that never settles.
+// spin for ever as `spin` does: a step that never settles. The key b beeps again.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +154,11 @@ int dos_main(int argc, char* argv[]) {
         dos::Regs in, out;
         dos::int86(0x1A, in, out);
         std::printf("ticks %lu\n", static_cast<unsigned long>(out.cx) << 16 | out.dx);
+      }
+      if (k == 'b') {
+        dos::sound(hostprobe::kBeepHz);
+        dos::delay(hostprobe::kBeepMs);
+        dos::nosound();
       }
       std::fflush(stdout);
       if (k == 27 || k == 255 + 0x86) break;

@@ -29,4 +29,10 @@ struct Mismatch {
 int scaled_mismatches(const RgbImage& shown, const Image& expected,
                       std::vector<Mismatch>* examples = nullptr, size_t keep = 5);
 
+// The window's picture scaled back down by the whole factor that its width holds and read as
+// palette indices of a headless shot of the same screen, so that what reads a shot reads the
+// window too: a pixel of the shot's own colour keeps its index, any other the first index of
+// its colour (none: 0). An empty image when the window is no whole multiple of the shot.
+Image indexed(const RgbImage& shown, const Image& like);
+
 }  // namespace e2e

@@ -47,14 +47,13 @@ int WindowProgram::wait_for(const Image& expected, std::chrono::milliseconds lim
        error_.empty() && std::chrono::steady_clock::now() < deadline;) {
     const RgbImage shown = capture();
     mismatches = scaled_mismatches(shown, expected);
-    if (mismatches == 0) {
-      scale_ = shown.width / expected.width;
-      break;
-    }
+    // A picture of a whole scale gives the scale, also where a part of it moves on its own.
+    if (mismatches >= 0) scale_ = shown.width / expected.width;
+    if (mismatches == 0) break;
     std::this_thread::sleep_for(20ms);
   }
   int w = 0, h = 0;
-  if (mismatches == 0 && x_->size(window(), w, h)) {
+  if (mismatches >= 0 && x_->size(window(), w, h)) {
     left_ = (w - expected.width * scale_) / 2;
     top_ = (h - expected.height * scale_) / 2;
   }
