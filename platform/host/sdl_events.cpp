@@ -16,15 +16,9 @@ constexpr auto kInputLead = std::chrono::milliseconds(4);
 // drawing without ever waiting for input): the host thread answers the window for it.
 constexpr auto kBusyAfter = std::chrono::milliseconds(500);
 
-uint64_t steady_us() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
-}
-
 }  // namespace
 
-SdlEvents::SdlEvents(SdlWindow& window, std::FILE* latency_log, std::function<void(int)> end)
+SdlEvents::SdlEvents(SdlWindow& window, LatencyLog& latency_log, std::function<void(int)> end)
     : window_(window),
       latency_log_(latency_log),
       end_(std::move(end)),
@@ -122,9 +116,7 @@ void SdlEvents::mouse_to(int x, int y) {
 bool SdlEvents::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (latency_log_) {
-        std::fprintf(latency_log_, "event %llu\n", (unsigned long long)steady_us());
-      }
+      latency_log_.event();
       mouse_to(e.motion.x, e.motion.y);
       return false;
     case SDL_MOUSEBUTTONDOWN:

@@ -12,11 +12,11 @@
 // the host thread answers the window for a program that has not read its events for a while.
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
 #include "platform/host/sdl_keys.h"
+#include "platform/host/sdl_latency_log.h"
 #include "platform/host/sdl_window.h"
 
 namespace pc {
@@ -26,7 +26,7 @@ class Machine;
 class SdlEvents {
  public:
   // `end` ends the process with an exit code (the second close).
-  SdlEvents(SdlWindow& window, std::FILE* latency_log, std::function<void(int)> end);
+  SdlEvents(SdlWindow& window, LatencyLog& latency_log, std::function<void(int)> end);
   void attach(Machine& machine) { machine_ = &machine; }
 
   // Handles every event waiting; true when the window needs drawing again.
@@ -48,7 +48,7 @@ class SdlEvents {
   void mouse_to(int x, int y);
 
   SdlWindow& window_;
-  std::FILE* latency_log_;
+  LatencyLog& latency_log_;
   std::function<void(int)> end_;
   SdlKeys keys_;
   std::atomic<Machine*> machine_{nullptr};

@@ -20,6 +20,7 @@
 
 #include "platform/host/sdl_drivers.h"
 #include "platform/host/sdl_events.h"
+#include "platform/host/sdl_latency_log.h"
 #include "platform/host/sdl_sound.h"
 #include "platform/host/sdl_window.h"
 #include "platform/pc/machine.h"
@@ -35,30 +36,20 @@ enum Work : unsigned {
   kLook = 8,  // the window was shown or hidden
 };
 
-std::FILE* open_latency_log() {
-  const char* log = std::getenv("PC_LATENCY_LOG");
-  if (!log || !*log) return nullptr;
-  std::FILE* f = std::fopen(log, "w");
-  if (f) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-  return f;
-}
-
 }  // namespace
 
 struct SdlHost::Impl {
   Impl(const std::string& program, Renderer how)
       : title(program),
         renderer(how),
-        program_thread(std::this_thread::get_id()),
-        latency_log(open_latency_log()),
-        window(title, renderer, program_thread, latency_log, [this](int code) { end(code); }),
+        window(title, renderer, std::this_thread::get_id(), latency_log,
+               [this](int code) { end(code); }),
         events(window, latency_log, [this](int code) { end(code); }),
         sound(title) {}
 
   std::string title;
   Renderer renderer;
-  std::thread::id program_thread;
-  std::FILE* latency_log;
+  LatencyLog latency_log;  // PC_LATENCY_LOG, written by the window and its events
   std::atomic<uint64_t> refresh_us{16666};
   std::thread thread;
   std::atomic<Machine*> machine{nullptr};

@@ -20,7 +20,8 @@
 //
 // PC_LATENCY_LOG=FILE makes the host write "event US" for every mouse motion it receives and
 // "present US" for every picture it puts on screen (steady clock, microseconds), for the
-// latency benchmark; it is written out with each present that follows input.
+// latency benchmark (sdl_latency_log.h); it is written out with each present that follows
+// input.
 #include <memory>
 #include <string>
 

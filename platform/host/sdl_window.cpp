@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -11,18 +12,8 @@
 
 namespace pc {
 
-namespace {
-
-uint64_t steady_us() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
-}
-
-}  // namespace
-
 SdlWindow::SdlWindow(std::string title, Renderer renderer, std::thread::id program_thread,
-                     std::FILE* latency_log, std::function<void(int)> end)
+                     LatencyLog& latency_log, std::function<void(int)> end)
     : title_(std::move(title)),
       renderer_(renderer),
       program_thread_(program_thread),
@@ -167,13 +158,7 @@ void SdlWindow::draw(Frame::Rect dirty) {
   if (!screen_open_) open_screen();
   if (screen_.draw(shown_, dirty)) display_read_ = true;
   drawn_at_ = std::chrono::steady_clock::now();
-  if (latency_log_) {
-    // Written out once a frame with the present, not with each of a fast mouse's events, so
-    // that the benchmark does not measure its own log; every present is flushed, since a
-    // reader waits for the pictures that follow a click or a timer with no input after them.
-    std::fprintf(latency_log_, "present %llu\n", (unsigned long long)steady_us());
-    std::fflush(latency_log_);
-  }
+  latency_log_.present();
 }
 
 void SdlWindow::close() {

@@ -11,7 +11,6 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "platform/host/renderer.h"
+#include "platform/host/sdl_latency_log.h"
 #include "platform/host/sdl_screen.h"
 #include "platform/pc/host.h"
 
@@ -28,7 +28,7 @@ class SdlWindow {
  public:
   // `end` ends the process with an exit code when the window cannot be opened or drawn in.
   SdlWindow(std::string title, Renderer renderer, std::thread::id program_thread,
-            std::FILE* latency_log, std::function<void(int)> end);
+            LatencyLog& latency_log, std::function<void(int)> end);
   ~SdlWindow();
 
   // The program's mode and whether a spawned program runs: the window opens, shows or hides.
@@ -70,7 +70,7 @@ class SdlWindow {
   std::string title_;
   Renderer renderer_;
   std::thread::id program_thread_;
-  std::FILE* latency_log_;
+  LatencyLog& latency_log_;
   std::function<void(int)> end_;
   SDL_Window* window_ = nullptr;
   bool window_shown_ = false;
