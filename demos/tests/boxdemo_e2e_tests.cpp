@@ -17,18 +17,6 @@ namespace {
 using namespace demo_test;
 using boxdemo::Rect;
 
-const Font& SmallThin() {
-  static const Font font(RunTreeFont());
-  return font;
-}
-
-// Where a button's caption goes: centred as Button::CCenterMsgX and V_CENTERMSGY place it.
-int CaptionX(const Rect& r, const std::string& text) {
-  return r.x1 + (r.x2 - r.x1 - SmallThin().measure(text)) / 2;
-}
-int CaptionY(const Rect& r) {
-  return r.y1 + (r.y2 - r.y1 - SmallThin().height()) / 2 + 1;
-}
 // The start of a text that a text box shows: the characters that fit its width.
 std::string Shown(const boxdemo::TextBox& box) {
   const int width = box.rect.x2 - box.rect.x1 - 3;

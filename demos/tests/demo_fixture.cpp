@@ -52,6 +52,11 @@ std::vector<uint8_t> RunTreeFont() {
   return Bytes(ReadHostFile(fs::path(RUN_TOOL) / "SMALTHIN.FNT"));
 }
 
+const Font& SmallThin() {
+  static const Font font(RunTreeFont());
+  return font;
+}
+
 std::string MakeDemoDir(const Files& files) {
   dirs().push_back(std::make_unique<pc::testing::ScratchDir>("demo"));
   const pc::testing::ScratchDir& root = *dirs().back();

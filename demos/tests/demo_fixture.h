@@ -46,6 +46,18 @@ struct Font {
   bool bit(unsigned char c, int row, int col) const;
   int measure(const std::string& text) const;  // V_STRPIXELLEN of a proportional font
 };
+const Font& SmallThin();  // the run tree's font, read once
+
+// Where a button's caption goes in that font (a rectangle of either demo's layout): centred as
+// Button::CCenterMsgX and V_CENTERMSGY place it.
+template <class Rect>
+int CaptionX(const Rect& r, const std::string& text) {
+  return r.x1 + (r.x2 - r.x1 - SmallThin().measure(text)) / 2;
+}
+template <class Rect>
+int CaptionY(const Rect& r) {
+  return r.y1 + (r.y2 - r.y1 - SmallThin().height()) / 2 + 1;
+}
 
 // Pixels of the box [x, x + width) x [y, y + height) that differ from `text` drawn there in
 // `fg` on `bg` (width: the text's own when -1).

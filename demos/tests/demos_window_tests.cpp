@@ -126,11 +126,6 @@ class DemoInAWindow {
   std::optional<e2e::WindowProgram> window_;
 };
 
-const demo_test::Font& SmallThin() {
-  static const demo_test::Font font(demo_test::RunTreeFont());
-  return font;
-}
-
 // Given boxdemo in a window, When "Memory" is clicked, Then its caption shows the free memory
 // that the headless boxdemo shows after the same click: the window host's buffers are not the
 // program's memory (they used to take all of it: "coreleft: 0 bytes").
@@ -147,10 +142,9 @@ TEST(BoxdemoWindow, MemoryShowsTheFigureThatHeadlessShows) {
       options);
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
   const e2e::Image expected = e2e::read_png(dir + "/m.png");
-  const int caption_y = m.y1 + (m.y2 - m.y1 - SmallThin().height()) / 2 + 1;
   auto figure = [&](const e2e::Image& shot) {
-    return demo_test::FindCoreLeft(shot, SmallThin(), m.x1, m.x2, caption_y, demo_test::kText,
-                                   demo_test::kBackground);
+    return demo_test::FindCoreLeft(shot, demo_test::SmallThin(), m.x1, m.x2, demo_test::CaptionY(m),
+                                   demo_test::kText, demo_test::kBackground);
   };
   const auto headless_figure = figure(expected);
   ASSERT_TRUE(headless_figure.has_value());
@@ -184,7 +178,8 @@ TEST(MgrdemoWindow, TheDialogChainGivesItsMemoryBackAsHeadless) {
     return std::pair{kChainX + at, kChainY + at};
   };
   auto figure = [](const e2e::Image& shot) {
-    return demo_test::ReadCoreLeft(shot, SmallThin(), kMemoryX, kMemoryY, kTextFg, kTextBg);
+    return demo_test::ReadCoreLeft(shot, demo_test::SmallThin(), kMemoryX, kMemoryY, kTextFg,
+                                   kTextBg);
   };
 
   const std::string dir = DirWithShot("mgrdemo");

@@ -19,11 +19,6 @@ namespace {
 using namespace demo_test;
 using namespace mgrdemo;
 
-const Font& SmallThin() {
-  static const Font font(RunTreeFont());
-  return font;
-}
-
 // Where the mouse rests between steps: on no object.
 constexpr int kRestX = 300, kRestY = 170;
 constexpr int kSettleTicks = 6;
@@ -42,12 +37,6 @@ e2e::Script& Rest(e2e::Script& s) {
   return s.move(kRestX, kRestY).wait(kSettleTicks);
 }
 
-int CaptionX(const Rect& r, const std::string& text) {
-  return r.x1 + (r.x2 - r.x1 - SmallThin().measure(text)) / 2;
-}
-int CaptionY(const Rect& r) {
-  return r.y1 + (r.y2 - r.y1 - SmallThin().height()) / 2 + 1;
-}
 // A text of the demo's own colours at (x, y), its background box `width` wide (-1: its own).
 int Mismatches(const e2e::Image& shot, const std::string& text, int x, int y, int width = -1) {
   return TextMismatches(shot, SmallThin(), text, x, y, kTextFg, kTextBg, width);
