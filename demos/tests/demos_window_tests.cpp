@@ -18,6 +18,7 @@
 #include "platform/host/testing/window_image.h"
 #include "platform/host/testing/window_run.h"
 #include "platform/host/testing/x_display.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace {
 
@@ -107,10 +108,8 @@ TEST(MgrdemoWindow, OpensItsScreenBesideTheSpinnerAndClosesLikeF12) {
 class DemoInAWindow {
  public:
   DemoInAWindow(const std::string& name, const std::string& dir) {
-    const fs::path here = fs::current_path();
-    fs::current_path(dir);
+    const pc::testing::ScratchDir::Enter here{fs::path(dir)};
     window_.emplace(demo_test::Program(name), name);
-    fs::current_path(here);
   }
   e2e::WindowProgram* operator->() { return &*window_; }
   void click(int x, int y) {
