@@ -1,11 +1,10 @@
 // Free conventional memory. Every allocation through the global operator new carries, in a
-// header before it, what it was charged and to which count: its usable size when the program's
-// thread made it outside the platform's work, else nothing. coreleft() goes down as the program
+// header before it, what it was charged and to which count: its size in whole 16-byte
+// paragraphs, as DOS hands memory out, when the program's thread made it outside the
+// platform's work, else nothing. coreleft() goes down as the program
 // allocates, whatever the allocation is; 640 KB less a fixed share for DOS and the program
 // image is what a program could have.
 #include "platform/pc/dos_memory.h"
-
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdint>
@@ -74,7 +73,10 @@ void* try_allocate(std::size_t size, std::size_t align) noexcept {
   void* p = static_cast<char*>(raw) + header;
   const uint64_t count = g_count.load(std::memory_order_relaxed);
   const bool charged = t_platform_work == 0 && t_count == count;
-  const int64_t bytes = charged ? static_cast<int64_t>(::malloc_usable_size(raw) - header) : 0;
+  // The request, not the heap's chunk: a chunk that malloc reuses may be larger than asked for,
+  // by an amount that depends on what the host did in the heap before, and the same steps
+  // must show the same figure in every host and every run.
+  const int64_t bytes = charged ? static_cast<int64_t>((size + 15) / 16 * 16) : 0;
   *charge_of(p) = {count, bytes};
   HIDE_HEADER(raw, header);
   if (bytes) g_allocated.fetch_add(bytes, std::memory_order_relaxed);

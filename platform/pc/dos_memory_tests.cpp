@@ -42,6 +42,30 @@ TEST(DosMemory, CoreleftFollowsTheProgramsAllocations) {
   EXPECT_EQ(dos::farcoreleft(), at_start);
 }
 
+// The same request costs the same whatever the heap held before: a reused chunk of the heap
+// can be larger than the request, and a figure that followed it would differ between two runs
+// of the same steps.
+TEST(DosMemory, ABlockCostsItsSizeInParagraphsWhereverTheHeapPutsIt) {
+  pc::testing::TestMachine machine;
+  // Holes of 40 bytes between held blocks, for the next small requests to land in.
+  std::vector<std::unique_ptr<char[]>> held(200);
+  for (auto& b : held) b = std::make_unique<char[]>(40);
+  for (size_t i = 0; i < held.size(); i += 2) held[i].reset();
+  const struct {
+    size_t size;
+    unsigned long cost;
+  } cases[] = {{1, 16}, {16, 16}, {17, 32}, {24, 32}, {33, 48}, {1000, 1008}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    for (int i = 0; i < 20; ++i) {
+      const unsigned long before = dos::farcoreleft();
+      auto block = std::make_unique<char[]>(c.size);
+      keep(block.get());
+      EXPECT_EQ(before - dos::farcoreleft(), c.cost);
+    }
+  }
+}
+
 TEST(DosMemory, EveryFormOfNewIsCountedAndFreedFromAnyThread) {
   pc::testing::TestMachine machine;
   const unsigned long at_start = dos::farcoreleft();
