@@ -230,10 +230,13 @@ TEST(MgrdemoWindow, TheDialogChainGivesItsMemoryBackAsHeadless) {
   w->move_to(rest_x, rest_y);
   const auto window_one = shown_figure([&](auto f) { return f && f != window_before; });
   ASSERT_TRUE(window_one.has_value()) << "each step shows the free memory";
+  // Each dialog is on the screen before its " Next " is clicked, as a user would see it.
+  std::optional<unsigned> step = window_one;
   for (int depth = 0; depth < kChainDepth; ++depth) {
     w.click(next_at(depth).first, next_at(depth).second);
+    w->move_to(rest_x, rest_y);
+    if (depth + 1 < kChainDepth) step = shown_figure([&](auto f) { return f && f != step; });
   }
-  w->move_to(rest_x, rest_y);
   const auto window_closed = shown_figure([&](auto f) { return f == headless_closed; });
   EXPECT_LT(*window_one, *window_before) << "the dialog takes memory";
   EXPECT_EQ(window_closed, window_before) << "all the chain's memory comes back";
