@@ -88,12 +88,12 @@ bool WriteAll(int handle, const std::string& text) {
 // line costs no more memory than a layout does.
 constexpr size_t kLineKept = 4096;
 
-// The lines of a DOS text file, read from its bytes in blocks: a CR LF pair ends a line as a
-// text stream reads it, as one newline. The platform's text streams go a character a call,
-// some 25 times slower, which a file of one endless line makes plain.
+// The lines of a DOS text file, read in blocks through a text handle, which gives a CR LF pair
+// as one newline. A text stream would go a character a call, some 25 times slower, which a file
+// of one endless line makes plain.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* f) : f_(f) {}
+  explicit LineReader(int handle) : handle_(handle) {}
   // One line, its line end included when it is kept, cut to kLineKept characters; false at the
   // end of the file.
   bool Next(std::string& line) {
@@ -102,7 +102,8 @@ class LineReader {
     for (;;) {
       if (pos_ == len_) {
         pos_ = 0;
-        len_ = std::fread(buf_, 1, sizeof buf_, f_);
+        const int n = dos::read(handle_, buf_, sizeof buf_);
+        len_ = n > 0 ? static_cast<size_t>(n) : 0;
         if (len_ == 0) break;
       }
       any = true;
@@ -110,19 +111,15 @@ class LineReader {
       const void* const end = std::memchr(from, '\n', len_ - pos_);
       const size_t n =
           end ? static_cast<size_t>(static_cast<const char*>(end) - from) + 1 : len_ - pos_;
-      // One more than is kept: the CR of a line end that the cut would otherwise split.
-      line.append(from, std::min(n, kLineKept + 1 - line.size()));
+      line.append(from, std::min(n, kLineKept - line.size()));
       pos_ += n;
       if (end) break;
     }
-    const size_t size = line.size();
-    if (size >= 2 && line[size - 2] == '\r' && line[size - 1] == '\n') line.erase(size - 2, 1);
-    if (line.size() > kLineKept) line.resize(kLineKept);
     return any;
   }
 
  private:
-  std::FILE* f_;
+  int handle_;
   size_t pos_ = 0, len_ = 0;
   char buf_[8192];
 };
@@ -229,13 +226,13 @@ void Save(const char* fname) {
 
 void Load(const char* fname) {
   const int16_t chosen = NewObjType;
-  std::FILE* f = fname && *fname ? dos::fopen(fname, "rb") : nullptr;
-  if (!f) {
+  const int handle = fname && *fname ? dos::open(fname, dos::read_only | dos::text) : -1;
+  if (handle < 0) {
     std::printf("open file for reading failed.\n");
     return;
   }
   Reading r;
-  LineReader lines(f);
+  LineReader lines(handle);
   std::string line;
   while (lines.Next(line)) {
     if (line[0] == '\0') {
@@ -249,7 +246,7 @@ void Load(const char* fname) {
     TakeLine(r, line.c_str());
   }
   NewObjType = chosen;
-  std::fclose(f);
+  dos::close(handle);
 }
 
 void ScanPosition(const char* line, int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,9 +48,11 @@ class Dorvick : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  e2e::Run Run(const std::vector<std::string>& args) {
+  e2e::Run Run(const std::vector<std::string>& args,
+               const std::map<std::string, std::string>& env = {}) {
     e2e::Options options;
     options.args = args;
+    options.env = env;
     options.dir = dir_;
     return e2e::run(DORVICK, "", options);
   }
@@ -210,23 +214,60 @@ TEST_F(Dorvick, FailuresAreNamedAndEndWithOne) {
   }
 }
 
+// A library of n sprites of cols x rows named S0, S1, ... (each filled with a byte of its own),
+// and dorvick's listing of it.
+struct Numbered {
+  std::string library, listing;
+};
+Numbered NumberedLibrary(int n, int cols, int rows) {
+  Numbered out;
+  std::string records;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "S" + std::to_string(i);
+    records += slb::Record(name, slb::Bitmap(cols, rows, static_cast<char>('a' + i)));
+    char line[32];
+    std::snprintf(line, sizeof line, "%5d: %s\n", i, name.c_str());
+    out.listing += line;
+  }
+  out.library = slb::Lib(n, records);
+  return out;
+}
+
 // A library larger than 64 KiB, its last entry past that: listed and saved whole.
 TEST_F(Dorvick, AGoodRunOnALargeLibraryEndsWithZero) {
-  std::string records, listing;
-  const int n = 17;  // 17 records of 4,116 bytes: 69,976 bytes
-  for (int i = 0; i < n; ++i) {
-    records +=
-        slb::Record("S" + std::to_string(i), slb::Bitmap(16, 64, static_cast<char>('a' + i)));
-    listing +=
-        std::string(i < 10 ? 4 : 3, ' ') + std::to_string(i) + ": S" + std::to_string(i) + "\n";
-  }
-  Write("t.slb", slb::Lib(n, records));
+  const Numbered lib = NumberedLibrary(17, 16, 64);  // 17 records of 4,116 bytes: 69,976 bytes
+  Write("t.slb", lib.library);
   ASSERT_GT(Read("t.slb").size(), 65536u);
   auto run = Run({"T.SLB", "s16"});
-  EXPECT_EQ(run.out, listing);
+  EXPECT_EQ(run.out, lib.listing);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(Written(), std::vector<std::string>{"s16"});
   EXPECT_EQ(Read("s16"), slb::Bitmap(16, 64, 'a' + 16));
+}
+
+// dorvick never polls for input, so it never settles: the headless host's settle watchdog,
+// which is there for scripted test runs, must leave a run without a script alone however long
+// it takes, and say so on standard error when it ends a scripted one.
+using DorvickWatchdog = Dorvick;
+TEST_F(DorvickWatchdog, ALongListingWithoutAScriptRunsToItsEndWhateverTheSettleLimit) {
+  // Given a library that takes dorvick many milliseconds to list (the count word is signed:
+  // 32,000 is near the most it holds),
+  const Numbered lib = NumberedLibrary(32000, 2, 8);
+  Write("t.slb", lib.library);
+
+  // when it runs as a user runs it, with no script, the listing runs to its end;
+  const auto plain = Run({"T.SLB"}, {{"PC_SETTLE_MS", "1"}, {"PC_SCRIPT", ""}});
+  EXPECT_EQ(plain.exit_code, 0) << plain.err;
+  EXPECT_EQ(plain.out, lib.listing);
+  EXPECT_EQ(plain.err, "");
+
+  // in a scripted run the watchdog ends it, and says so.
+  const auto scripted = Run({"T.SLB"}, {{"PC_SETTLE_MS", "1"}});
+  EXPECT_EQ(scripted.exit_code, 124);
+  EXPECT_EQ(scripted.err,
+            "dorvick: its start did not settle within 1 ms; the headless host ended it (exit code "
+            "124)\n");
+  EXPECT_TRUE(scripted.has("timeout"));
 }
 
 // Entry names come from the file: none may lead the saved file out of the current directory.

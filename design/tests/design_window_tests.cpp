@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "design/tests/design_fixture.h"
@@ -38,6 +39,25 @@ int Mismatches(const e2e::RgbImage& shown, const e2e::Image& expected, Rect& whe
   return wrong;
 }
 
+// Waits until the window shows the shot, outside the heartbeat, or `limit` has passed: the
+// pixels that still differ, `where` around them.
+int MismatchesAfter(e2e::XClient& x, const e2e::Image& expected, std::chrono::milliseconds limit,
+                    Rect& where) {
+  int mismatches = -1;
+  for (auto until = std::chrono::steady_clock::now() + limit;
+       mismatches != 0 && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+    mismatches = Mismatches(x.capture("design"), expected, where);
+  }
+  return mismatches;
+}
+
+std::string Differ(const Rect& where) {
+  return "pixels of the window that differ from the headless screen, in (" +
+         std::to_string(where.x1) + ", " + std::to_string(where.y1) + ")-(" +
+         std::to_string(where.x2) + ", " + std::to_string(where.y2) + ")";
+}
+
 TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   if (e2e::find_in_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
   const DesignDir dir;
@@ -57,16 +77,8 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
                    dir.str() + "/err.txt");
   here.reset();
 
-  int mismatches = -1;
   Rect where{};
-  for (auto until = std::chrono::steady_clock::now() + 15s;
-       mismatches != 0 && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    mismatches = Mismatches(x.capture("design"), expected, where);
-  }
-  EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen, in ("
-                           << where.x1 << ", " << where.y1 << ")-(" << where.x2 << ", " << where.y2
-                           << ")";
+  EXPECT_EQ(MismatchesAfter(x, expected, 15s, where), 0) << Differ(where);
   const unsigned long window = x.find_window("design");
   ASSERT_NE(window, 0u);
   x.request_close(window);
@@ -104,17 +116,7 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
                    dir.str() + "/err.txt");
   here.reset();
   Rect where{};
-  // Waits until the window shows the picture, outside the heartbeat.
-  auto shows = [&](const e2e::Image& expected, std::chrono::milliseconds limit) {
-    int mismatches = -1;
-    for (auto until = std::chrono::steady_clock::now() + limit;
-         mismatches != 0 && std::chrono::steady_clock::now() < until;) {
-      std::this_thread::sleep_for(50ms);
-      mismatches = Mismatches(x.capture("design"), expected, where);
-    }
-    return mismatches;
-  };
-  ASSERT_EQ(shows(start, 15s), 0);
+  ASSERT_EQ(MismatchesAfter(x, start, 15s, where), 0);
   const unsigned long window = x.find_window("design");
   int w = 0, h = 0;
   ASSERT_TRUE(x.size(window, w, h));
@@ -147,15 +149,11 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   to(kParkX, kParkY);
   for (const Rect& r : {kOperations, OperChoice(kDelete), kOperation}) click(r.cx(), r.cy(), false);
   click(30, 50, true);
-  EXPECT_EQ(shows(expected_deleted, 3s), 0)
-      << "pixels of the window that differ from the headless screen, in (" << where.x1 << ", "
-      << where.y1 << ")-(" << where.x2 << ", " << where.y2 << ")";
+  EXPECT_EQ(MismatchesAfter(x, expected_deleted, 3s, where), 0) << Differ(where);
   click(kTest.cx(), kTest.cy(), false);
   click(200, 200, true);
   click(kTestMode.cx(), kTestMode.cy(), true);
-  EXPECT_EQ(shows(expected_ended, 3s), 0)
-      << "pixels of the window that differ from the headless screen, in (" << where.x1 << ", "
-      << where.y1 << ")-(" << where.x2 << ", " << where.y2 << ")";
+  EXPECT_EQ(MismatchesAfter(x, expected_ended, 3s, where), 0) << Differ(where);
   x.request_close(window);
   EXPECT_EQ(child.wait_for(10s), 0);
 }

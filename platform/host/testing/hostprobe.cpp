@@ -63,6 +63,12 @@ void spin() {
   spins = spins + 1;
 }
 
+void beep() {
+  dos::sound(hostprobe::kBeepHz);
+  dos::delay(hostprobe::kBeepMs);
+  dos::nosound();
+}
+
 bool is(int argc, char* argv[], const char* mode) {
   return argc > 1 && std::strcmp(argv[1], mode) == 0;
 }
@@ -130,9 +136,7 @@ int dos_main(int argc, char* argv[]) {
   } else {
     draw_modex(vga);
   }
-  dos::sound(hostprobe::kBeepHz);
-  dos::delay(hostprobe::kBeepMs);
-  dos::nosound();
+  beep();
 
   mouse(0);
   mouse(7, 0, static_cast<uint16_t>(width - 1));
@@ -155,11 +159,7 @@ int dos_main(int argc, char* argv[]) {
         dos::int86(0x1A, in, out);
         std::printf("ticks %lu\n", static_cast<unsigned long>(out.cx) << 16 | out.dx);
       }
-      if (k == 'b') {
-        dos::sound(hostprobe::kBeepHz);
-        dos::delay(hostprobe::kBeepMs);
-        dos::nosound();
-      }
+      if (k == 'b') beep();
       std::fflush(stdout);
       if (k == 27 || k == 255 + 0x86) break;
     }
