@@ -137,20 +137,17 @@ char* PushDir() {
 
 BOOL PopDir(char* dest) {
   if (nDirs == 0) return 0;
-  char* path = Dirs[--nDirs];
-  Dirs[nDirs] = nullptr;
+  const char* path = Dirs[nDirs - 1];
   if (dest) std::snprintf(dest, kDirChars, "%s", path);
   CHDIR(path);
-  // The start directory is gone with its entry; a stale pointer would read freed memory.
-  if (path == StartDir) StartDir = nullptr;
-  delete[] path;
-  return 1;
+  return DropDir();
 }
 
 BOOL DropDir() {
   if (nDirs == 0) return 0;
   char* path = Dirs[--nDirs];
   Dirs[nDirs] = nullptr;
+  // The start directory is gone with its entry; a stale pointer would read freed memory.
   if (path == StartDir) StartDir = nullptr;
   delete[] path;
   return 1;
