@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Point kPalSave = {166, 186}, kPalOk = {218, 154};  // in the palette editor
-constexpr int kLongest = 79;                                 // DOS's 80 characters hold the NUL
+constexpr int kLongest = 79;  // DOS's 80 characters hold the NUL
 
 // Directories below C:\ (the program's directory, where it starts) whose DOS path is `length`
 // characters: components of eight letters and a shorter last one. Their names, outermost first.

@@ -12,9 +12,6 @@
 namespace kelvane_test {
 namespace {
 
-// In the palette editor.
-constexpr Point kPalLoad = {218, 186}, kPalSave = {166, 186}, kPalOk = {218, 154};
-
 // A colour register as a shot shows it: its 8-bit palette entry back in 6 bits.
 int Register(const e2e::Image& s, int entry, int component) {
   return (s.rgb[static_cast<size_t>(3 * entry + component)] * 63 + 127) / 255;
@@ -59,14 +56,13 @@ TEST(KelvanePaletteFiles, ASaveProposesThePalettesOwnNameAndNeverASpritesName) {
   // save, and the palette saved as proposed again: MINE.PAL with the new red.
   const std::string sprite = Click("left", kSave) + ReplaceBoxText("HERO.PBM") +
                              Click("left", kFileOk) + "key y\n" + Click("left", kAreaOk) + Park();
-  const Point red30 = {160 + 30, 94};
   const auto run = RunKelvaneIn(
       p, dir,
       Click("left", CellX(0, 1), CellY(1)) + sprite + "shot sprite.png\n" + open + save_proposed +
           Park() + "shot failed.png\nkey Space\n" + Click("left", kPalSave) +
-          ReplaceBoxText("MINE.PAL") + Click("left", kFileOk) + "key y\n" + Click("left", red30) +
-          Click("left", kPalOk) + Park() + sprite + open + save_proposed + Click("left", kPalOk) +
-          Park() + "key F12\n");
+          ReplaceBoxText("MINE.PAL") + Click("left", kFileOk) + "key y\n" +
+          Click("left", PalSliderAt(0, 30)) + Click("left", kPalOk) + Park() + sprite + open +
+          save_proposed + Click("left", kPalOk) + Park() + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(ReadBytes(dir + "hero.pbm").size(), 2u + 32u * 32u) << "the sprite as it was saved";
   EXPECT_FALSE(SameRegion(Shot(run, "sprite.png"), Shot(run, "failed.png"), kStatusLine))
