@@ -1,6 +1,7 @@
 // kelvane's palette editor end to end: opened from the palette button, the steps, links and
 // sliders of the three components, Put and Swap with a pick in the colour selector, raw palette
-// files saved and loaded, and the drawing colours and palette after it closes.
+// files of every size saved and loaded, the name a save proposes, and the drawing colours and
+// palette after it closes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -321,12 +322,15 @@ TEST(KelvanePalette, APaletteSavesAsItsRawBytesAndALoadShowsTheLoadedValues) {
 
 TEST(KelvanePalette, AFileOfAnotherSizeShowsItsSizeAndOnlyAWholePaletteApplies) {
   const ProgramDir p = Standard();
-  std::vector<uint8_t> file(769, 0);
-  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>((i * 5) % 64);
+  // A palette in the first 769 bytes; past them bytes that no register may take.
+  std::vector<uint8_t> file(200000, 63);
+  for (size_t i = 0; i < 769; ++i) file[i] = static_cast<uint8_t>((i * 5) % 64);
+  // Sizes of 64 KiB and more are said in full and give their first 768 bytes, as a file just
+  // below them does.
   struct Case {
     size_t size;
     bool applied;
-  } cases[] = {{767, false}, {769, true}, {0, false}};
+  } cases[] = {{767, false}, {769, true}, {0, false}, {65535, true}, {65536, true}, {200000, true}};
   std::vector<e2e::Image> messages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
@@ -344,14 +348,42 @@ TEST(KelvanePalette, AFileOfAnotherSizeShowsItsSizeAndOnlyAWholePaletteApplies) 
                closed = Shot(run, "closed.png"), drawn = Shot(run, "drawn.png");
     EXPECT_GT(CountColor(loaded, kTopMessage, kText), 40) << "\"LoadSize in LoadPal: N.\"";
     messages.push_back(loaded);
-    for (int i : {0, 8, 255}) {
+    for (int i : {0, 8, 100, 255}) {
       const Rgb from_file{file[3 * i], file[3 * i + 1], file[3 * i + 2]};
       EXPECT_EQ(Register(loaded, i), c.applied ? from_file : FileEntry(i)) << i;
     }
     EXPECT_TRUE(SameRegion(before, closed, {0, 0, 319, 239})) << "the message goes with it";
     EXPECT_EQ(CountColor(drawn, {1, 1, 64, 8}, kText), 0) << "and never into the sprite";
   }
-  EXPECT_FALSE(SameRegion(messages[0], messages[1], kTopMessage)) << "767 and 769";
+  // Each size its own text.
+  for (size_t k = 1; k < messages.size(); ++k)
+    EXPECT_FALSE(SameRegion(messages[k - 1], messages[k], kTopMessage))
+        << cases[k - 1].size << " and " << cases[k].size;
+}
+
+TEST(KelvanePalette, ASaveProposesThePalettesOwnNameAndNeverASpritesName) {
+  const ProgramDir p = Standard();
+  const std::string dir = MakeWorkDir();
+  const std::string save_proposed = Click("left", kPalSave) + Click("left", kFileOk) + "key y\n";
+  // A sprite saved as HERO.PBM; the palette saved as proposed: the mask names no file, so the
+  // save says it failed. Then MINE.PAL; the edited colour's red (entry 8) to 30; another sprite
+  // save, and the palette saved as proposed again: MINE.PAL with the new red.
+  const std::string sprite = Click("left", kSave) + ReplaceBoxText("HERO.PBM") +
+                             Click("left", kFileOk) + "key y\n" + Click("left", kAreaOk) + Park();
+  const auto run = RunKelvaneIn(
+      p, dir,
+      Click("left", CellX(0, 1), CellY(1)) + sprite + "shot sprite.png\n" + Open() + save_proposed +
+          Park() + "shot failed.png\nkey Space\n" + Click("left", kPalSave) +
+          ReplaceBoxText("MINE.PAL") + Click("left", kFileOk) + "key y\n" +
+          Click("left", PalSliderAt(0, 30)) + Click("left", kPalOk) + Park() + sprite + Open() +
+          save_proposed + Click("left", kPalOk) + Park() + "key F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_EQ(ReadBytes(dir + "hero.pbm").size(), 2u + 32u * 32u) << "the sprite as it was saved";
+  EXPECT_FALSE(SameRegion(Shot(run, "sprite.png"), Shot(run, "failed.png"), kStatusLine))
+      << "Save palette failed.";
+  const auto mine = ReadBytes(dir + "mine.pal");
+  ASSERT_EQ(mine.size(), 768u);
+  EXPECT_EQ(mine[3 * 8], 30) << "saved again under its own name";
 }
 
 TEST(KelvanePalette, AFailedSaveSaysSoAndLeavesTheOldFile) {
