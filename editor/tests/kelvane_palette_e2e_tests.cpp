@@ -368,8 +368,7 @@ TEST(KelvanePalette, ASaveProposesThePalettesOwnNameAndNeverASpritesName) {
   // A sprite saved as HERO.PBM; the palette saved as proposed: the mask names no file, so the
   // save says it failed. Then MINE.PAL; the edited colour's red (entry 8) to 30; another sprite
   // save, and the palette saved as proposed again: MINE.PAL with the new red.
-  const std::string sprite = Click("left", kSave) + ReplaceBoxText("HERO.PBM") +
-                             Click("left", kFileOk) + "key y\n" + Click("left", kAreaOk) + Park();
+  const std::string sprite = SaveAs("left", "HERO.PBM");
   const auto run = RunKelvaneIn(
       p, dir,
       Click("left", CellX(0, 1), CellY(1)) + sprite + "shot sprite.png\n" + Open() + save_proposed +
