@@ -70,6 +70,15 @@ FILE* OpenWhole(const char* name, long& length) {
   return fp;
 }
 
+// Reads n bytes from where the stream stands and closes it: the bytes read, or -1 when the read
+// failed.
+long ReadAndClose(FILE* fp, BYTE* data, long n) {
+  const size_t got = std::fread(data, 1, static_cast<size_t>(n), fp);
+  const bool failed = std::ferror(fp) != 0;
+  std::fclose(fp);
+  return failed ? -1 : static_cast<long>(got);
+}
+
 }  // namespace
 
 BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
@@ -86,10 +95,8 @@ BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
     std::fclose(fp);
     return nullptr;
   }
-  size_t got = std::fread(data, 1, static_cast<size_t>(length), fp);
-  bool failed = std::ferror(fp) != 0;
-  std::fclose(fp);
-  if (failed) {
+  const long got = ReadAndClose(fp, data, length);
+  if (got < 0) {
     if (!buf) delete[] data;
     return nullptr;
   }
@@ -100,10 +107,7 @@ BYTE* READFILE(const char* name, WORD& size, BYTE* buf) {
 long READFILEHEAD(const char* name, BYTE* buf, long capacity, long& length) {
   FILE* fp = OpenWhole(name, length);
   if (!fp) return -1;
-  const size_t got = std::fread(buf, 1, static_cast<size_t>(std::min(length, capacity)), fp);
-  const bool failed = std::ferror(fp) != 0;
-  std::fclose(fp);
-  return failed ? -1 : static_cast<long>(got);
+  return ReadAndClose(fp, buf, std::min(length, capacity));
 }
 
 WORD WRITEFILE(const char* name, const BYTE* buf, WORD size) {
@@ -133,20 +137,17 @@ char* PushDir() {
 
 BOOL PopDir(char* dest) {
   if (nDirs == 0) return 0;
-  char* path = Dirs[--nDirs];
-  Dirs[nDirs] = nullptr;
+  const char* path = Dirs[nDirs - 1];
   if (dest) std::snprintf(dest, kDirChars, "%s", path);
   CHDIR(path);
-  // The start directory is gone with its entry; a stale pointer would read freed memory.
-  if (path == StartDir) StartDir = nullptr;
-  delete[] path;
-  return 1;
+  return DropDir();
 }
 
 BOOL DropDir() {
   if (nDirs == 0) return 0;
   char* path = Dirs[--nDirs];
   Dirs[nDirs] = nullptr;
+  // The start directory is gone with its entry; a stale pointer would read freed memory.
   if (path == StartDir) StartDir = nullptr;
   delete[] path;
   return 1;

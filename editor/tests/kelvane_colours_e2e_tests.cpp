@@ -11,7 +11,6 @@ namespace kelvane_test {
 namespace {
 
 constexpr int kLeftColor = 8;  // DefColors[7]: the first left colour and the dark cells' frame
-constexpr Point kPaletteEditorOk = {218, 154};  // closes the palette editor
 
 ProgramDir Standard() {
   return MakeProgramDir(SlbFile(TestIcons()));
@@ -116,9 +115,8 @@ TEST(KelvaneColours, TheMarkedCellAndThePaletteButtonSwap) {
   const auto run = RunKelvane(
       p, Click("right", InSelectorCell(200)) + Click("left", InSelectorCell(kLeftColor)) + Park() +
              "shot same.png\n" + Click("left", kPaletteMiddle) + Park() + "shot swapped.png\n" +
-             Click("right", kPaletteMiddle) + Park() + "shot right.png\n" +
-             Click("left", kPaletteEditorOk) + Pencil("left", 0) + Pencil("right", 1) + Park() +
-             "shot painted.png\nkey F12\n");
+             Click("right", kPaletteMiddle) + Park() + "shot right.png\n" + Click("left", kPalOk) +
+             Pencil("left", 0) + Pencil("right", 1) + Park() + "shot painted.png\nkey F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto same = Shot(run, "same.png"), swapped = Shot(run, "swapped.png"),
              right = Shot(run, "right.png"), painted = Shot(run, "painted.png");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -166,6 +167,16 @@ std::string LoadRow(const char* button, int row) {
   return Click(button, kLoad) + ChooseRow(row) + Park();
 }
 
+std::string SaveAs(const char* button, const std::string& name, const std::string& in_area) {
+  return Click(button, kSave) + ReplaceBoxText(name) + Click("left", kFileOk) + "key y\n" +
+         in_area + Click("left", kAreaOk) + Park();
+}
+
+std::string SaveLibAs(const std::string& name, const std::string& walk) {
+  return Click("right", kLibLoadSave) + walk + ReplaceBoxText(name) + Click("left", kFileOk) +
+         "key y\n" + Park();
+}
+
 std::vector<uint8_t> PatternPbm(int columns, int rows, int base) {
   std::vector<uint8_t> pixels(static_cast<size_t>(4 * columns * rows));
   for (int y = 0; y < rows; ++y)
@@ -211,6 +222,16 @@ int CellColor(const e2e::Image& s, int grid, int col, int row) {
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   const std::string text = ReadText(path);
   return {text.begin(), text.end()};
+}
+
+std::vector<std::string> Files(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("pc_", 0) != 0 && e.path().extension() != ".png") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace kelvane_test

@@ -83,6 +83,11 @@ std::string ChooseRow(int k);
 // Load with `button` the entry of row `row` of the file dialog's list (in a directory of its
 // own, ..\ and .\ come first: its first file is row 2).
 std::string LoadRow(const char* button, int row);
+// Save with `button`: the name typed into the file dialog, then OK in the area selection.
+std::string SaveAs(const char* button, const std::string& name, const std::string& in_area = "");
+// L/S save (a right click): the file dialog's steps `walk`, then the name typed over the one
+// proposed, OK and yes.
+std::string SaveLibAs(const std::string& name, const std::string& walk = "");
 // A test sprite of `columns` x 4 pixels wide and `rows` high, no pixel 0: pixel (x, y) is
 // `base` + (x + 3y) mod 90.
 std::vector<uint8_t> PatternPbm(int columns, int rows, int base = 100);
@@ -97,5 +102,7 @@ int ViewPixel(const e2e::Image& s, int slot, int x, int y);
 // cell of colour 0 shows the background dot in its middle.
 int CellColor(const e2e::Image& s, int grid, int col, int row);
 std::vector<uint8_t> ReadBytes(const std::string& path);
+// The names in a directory, sorted, but the script, trace and shots of a run there.
+std::vector<std::string> Files(const std::string& dir);
 
 }  // namespace kelvane_test

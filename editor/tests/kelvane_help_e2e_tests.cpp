@@ -63,7 +63,7 @@ std::string ClosePanel(const char* button = "left") {
   return Click(button, kPanelButton) + Park();
 }
 
-constexpr Point kLeftGrid = {40, 150}, kStrip = {30, 68}, kInfo = {239, 231};
+constexpr Point kLeftGrid = {40, 150}, kStrip = {30, 68};
 
 TEST(KelvaneHelp, EachControlShowsItsOwnEntryAndEitherButtonClosesThePanel) {
   // Entry k of the table has k + 1 lines.

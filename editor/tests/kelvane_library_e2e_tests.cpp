@@ -34,11 +34,6 @@ std::vector<uint8_t> Solid(int columns, int rows, uint8_t colour) {
 std::string LoadLibRow(int row) {
   return Click("left", kLibLoadSave) + ChooseRow(row) + Park();
 }
-// Saves with the name typed over the one proposed.
-std::string SaveLibAs(const std::string& name) {
-  return Click("right", kLibLoadSave) + ReplaceBoxText(name) + Click("left", kFileOk) + "key y\n" +
-         Park();
-}
 std::string ClickThumb(int k) {
   return Click("left", ThumbMiddle(k)) + Park();
 }
@@ -323,8 +318,7 @@ TEST(KelvaneLibrary, RecordsThePanelCannotShowAreSaidAndNothingIsDrawnOutOfPlace
 // Paints one pixel into the left slot and saves it as NAME.PBM: where the file lands is the
 // current directory.
 std::string SavePixelAs(const std::string& name) {
-  return Click("left", CellX(0, 1), CellY(1)) + Click("left", kSave) + ReplaceBoxText(name) +
-         Click("left", kFileOk) + "key y\n" + Click("left", kAreaOk) + Park();
+  return Click("left", CellX(0, 1), CellY(1)) + SaveAs("left", name);
 }
 
 TEST(KelvaneLibrary, LoadsAndSavesInASubdirectoryAndAtADrivesRoot) {
@@ -411,11 +405,7 @@ TEST(KelvaneLibrary, ASaveWithoutALibraryFileNeverWritesOverTheSpriteSavedLast) 
   const auto hero = ReadBytes(dir + "hero.pbm");
   EXPECT_EQ(hero.size(), 2u + 32u * 32u) << "the sprite as it was saved";
   EXPECT_EQ(PbmPixel(hero, 1, 1), kLeftStrip);
-  std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() != ".png" && e.path().extension() != ".txt")
-      files.push_back(e.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"hero.pbm"}) << "no library written anywhere";
+  EXPECT_EQ(Files(dir), std::vector<std::string>{"hero.pbm"}) << "no library written anywhere";
   EXPECT_FALSE(SameRegion(Shot(run, "proposed.png"), Shot(run, "failed.png"), kStatusLine))
       << "Save library failed.";
 }

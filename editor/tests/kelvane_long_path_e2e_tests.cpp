@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Point kPalSave = {166, 186}, kPalOk = {218, 154};  // in the palette editor
-constexpr int kLongest = 79;                                 // DOS's 80 characters hold the NUL
+constexpr int kLongest = 79;  // DOS's 80 characters hold the NUL
 
 // Directories below C:\ (the program's directory, where it starts) whose DOS path is `length`
 // characters: components of eight letters and a shorter last one. Their names, outermost first.
@@ -39,11 +38,6 @@ std::string Enter(const std::vector<std::string>& parts) {
   std::string steps = Click("left", FileRow(0));
   for (size_t i = 1; i < parts.size(); ++i) steps += Click("left", FileRow(2));
   return steps;
-}
-
-std::string SaveLibAs(const std::string& name, const std::string& walk = "") {
-  return Click("right", kLibLoadSave) + walk + ReplaceBoxText(name) + Click("left", kFileOk) +
-         "key y\n" + Park();
 }
 
 TEST(KelvaneLongPaths, TheLibraryASpriteAndAPaletteSaveUpToTheLongestPathDosTakes) {
@@ -91,14 +85,10 @@ TEST(KelvaneLongPaths, TheLibraryASpriteAndAPaletteSaveUpToTheLongestPathDosTake
   EXPECT_EQ(lib.substr(0, 4), sprite_bytes::Lib(1)) << "one record";
   EXPECT_EQ(lib.size(), 4u + 18u + 2u + 4u * 8u * 32u);
   EXPECT_EQ(ReadText((deep / "YY" / "x.slb").string()), lib) << "at 79 characters";
-  std::vector<std::string> left;
-  for (const auto& e : fs::directory_iterator(deep)) left.push_back(e.path().filename());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"YY", "hero.pbm", "mine.pal", "x.slb"}))
+  EXPECT_EQ(Files(deep.string()), (std::vector<std::string>{"YY", "hero.pbm", "mine.pal", "x.slb"}))
       << "no temporary file beside them";
-  std::vector<std::string> in_yy;
-  for (const auto& e : fs::directory_iterator(deep / "YY")) in_yy.push_back(e.path().filename());
-  EXPECT_EQ(in_yy, std::vector<std::string>{"x.slb"}) << "nothing of the refused save";
+  EXPECT_EQ(Files((deep / "YY").string()), std::vector<std::string>{"x.slb"})
+      << "nothing of the refused save";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // kelvane's palette editor end to end: opened from the palette button, the steps, links and
 // sliders of the three components, Put and Swap with a pick in the colour selector, raw palette
-// files saved and loaded, and the drawing colours and palette after it closes.
+// files of every size saved and loaded, the name a save proposes, and the drawing colours and
+// palette after it closes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,26 +21,19 @@ namespace fs = std::filesystem;
 constexpr int kLeftColor = 8;  // DefColors[7]: the first left colour, the entry edited first
 constexpr int kBar[3] = {10, 30, 31};  // DefColors[9..11]: the red, green and blue bars
 
-// The editor's places: the dialog, its buttons, and per component (0 red, 1 green, 2 blue) its
-// row of link box, "-", slider, "+" and value.
+// The editor's places besides its buttons and sliders: the dialog, and per component (0 red,
+// 1 green, 2 blue) the link box, "-", "+" and value on its slider's row.
 constexpr Rect kEditor = {132, 68, 263, 197};
-constexpr Point kOk = {218, 154}, kPut = {166, 154}, kSwap = {166, 170}, kSavePal = {166, 186},
-                kLoadPal = {218, 186};
 constexpr Rect kPutButton = {144, 148, 188, 160}, kSwapButton = {144, 164, 188, 176};
 constexpr Rect kIndexLabel = {145, 136, 163, 143}, kSwatch = {165, 136, 239, 143};
-constexpr int kRowY[3] = {94, 110, 126};
 constexpr Point Minus(int c) {
-  return {151, kRowY[c]};
+  return {151, kPalRowY[c]};
 }
 constexpr Point Plus(int c) {
-  return {232, kRowY[c]};
+  return {232, kPalRowY[c]};
 }
 constexpr Point Link(int c) {
-  return {139, kRowY[c]};
-}
-// The place on a slider that sets value v: the bar starts one pixel inside its outline.
-constexpr Point SliderAt(int c, int v) {
-  return {160 + v, kRowY[c]};
+  return {139, kPalRowY[c]};
 }
 
 struct Rgb {
@@ -66,9 +60,9 @@ Rgb FileEntry(int entry) {
 // followed by colour 0, else -1. A value v shows as v + 1 pixels.
 int BarLength(const e2e::Image& s, int c) {
   int n = 0;
-  while (n < 64 && s.at(160 + n, kRowY[c]) == kBar[c]) ++n;
+  while (n < 64 && s.at(160 + n, kPalRowY[c]) == kBar[c]) ++n;
   for (int x = 160 + n; x <= 223; ++x)
-    if (s.at(x, kRowY[c]) != 0) return -1;
+    if (s.at(x, kPalRowY[c]) != 0) return -1;
   return n;
 }
 bool Bars(const e2e::Image& s, Rgb v) {
@@ -101,7 +95,7 @@ TEST(KelvanePalette, OpensOnTheLeftColourAndOkPutsTheScreenBack) {
   for (const char* button : {"right", "middle"}) {
     SCOPED_TRACE(button);
     const auto run = RunKelvane(p, Shoot("before.png") + Open(button) + Shoot("open.png") +
-                                       Click("left", kOk) + Shoot("closed.png") + "key F12\n");
+                                       Click("left", kPalOk) + Shoot("closed.png") + "key F12\n");
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     const auto before = Shot(run, "before.png"), open = Shot(run, "open.png"),
                closed = Shot(run, "closed.png");
@@ -118,12 +112,12 @@ TEST(KelvanePalette, StepsStopAtTheLimitsAndAHeldButtonStepsOnceATick) {
   const ProgramDir p = Standard();
   const Rgb start = FileEntry(kLeftColor);
   // A click steps once (its release); held, the button steps once a tick, then on the release.
-  const auto run =
-      RunKelvane(p, Open() + Click("left", SliderAt(0, 62)) + Click("left", Plus(0)) +
-                        Shoot("63.png") + Click("left", Plus(0)) + Shoot("still63.png") +
-                        Click("left", SliderAt(0, 0)) + Click("right", Minus(0)) +
-                        Shoot("still0.png") + Move(Plus(0)) + "down left\nwait 3\nup left\n" +
-                        Shoot("held.png") + Click("left", kOk) + Shoot("closed.png") + "key F12\n");
+  const auto run = RunKelvane(
+      p, Open() + Click("left", PalSliderAt(0, 62)) + Click("left", Plus(0)) + Shoot("63.png") +
+             Click("left", Plus(0)) + Shoot("still63.png") + Click("left", PalSliderAt(0, 0)) +
+             Click("right", Minus(0)) + Shoot("still0.png") + Move(Plus(0)) +
+             "down left\nwait 3\nup left\n" + Shoot("held.png") + Click("left", kPalOk) +
+             Shoot("closed.png") + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   struct Case {
     const char* shot;
@@ -143,10 +137,10 @@ TEST(KelvanePalette, StepsStopAtTheLimitsAndAHeldButtonStepsOnceATick) {
 TEST(KelvanePalette, LinkedComponentsStepTogetherAndEachStopsAtItsOwnLimit) {
   const ProgramDir p = Standard();
   const auto run = RunKelvane(
-      p, Open() + Click("left", SliderAt(0, 20)) + Click("left", SliderAt(1, 62)) +
-             Click("left", SliderAt(2, 63)) + Click("left", Link(1)) + Click("left", Link(2)) +
+      p, Open() + Click("left", PalSliderAt(0, 20)) + Click("left", PalSliderAt(1, 62)) +
+             Click("left", PalSliderAt(2, 63)) + Click("left", Link(1)) + Click("left", Link(2)) +
              Click("left", Plus(0)) + Click("left", Plus(0)) + Shoot("up.png") +
-             Click("left", Minus(0)) + Shoot("down.png") + Click("left", SliderAt(0, 5)) +
+             Click("left", Minus(0)) + Shoot("down.png") + Click("left", PalSliderAt(0, 5)) +
              Shoot("slider.png") + Click("left", Link(2)) + Click("left", Plus(1)) +
              Shoot("green.png") + "key F12\n" + Shoot("closed.png") + "key F12\n");
   // The first F12 ends the editor's loop and closes it, the second the program.
@@ -175,12 +169,13 @@ TEST(KelvanePalette, ASliderDragStopsAtBothEndsAndThenFreesTheMouse) {
   const Rgb start = FileEntry(kLeftColor);
   // The drags run on far past the slider's ends; a click on the green slider afterwards shows
   // that the mouse is free again.
-  const auto run = RunKelvane(
-      p, Shoot("before.png") + Open() +
-             e2e::Script().drag("left", SliderAt(0, 10).x, 94, 315, 94).str() + Shoot("right.png") +
-             e2e::Script().drag("left", SliderAt(0, 30).x, 94, 100, 94).str() + Shoot("left.png") +
-             Click("left", SliderAt(1, 40)) + Click("left", kOk) + Shoot("closed.png") +
-             "key F12\n");
+  const auto run =
+      RunKelvane(p, Shoot("before.png") + Open() +
+                        e2e::Script().drag("left", PalSliderAt(0, 10).x, 94, 315, 94).str() +
+                        Shoot("right.png") +
+                        e2e::Script().drag("left", PalSliderAt(0, 30).x, 94, 100, 94).str() +
+                        Shoot("left.png") + Click("left", PalSliderAt(1, 40)) +
+                        Click("left", kPalOk) + Shoot("closed.png") + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto right = Shot(run, "right.png"), left = Shot(run, "left.png"),
              closed = Shot(run, "closed.png");
@@ -194,9 +189,9 @@ TEST(KelvanePalette, ASliderDragStopsAtBothEndsAndThenFreesTheMouse) {
 TEST(KelvanePalette, PutCopiesTheEntryOntoTheNextPickAndSwapExchangesTwo) {
   const ProgramDir p = Standard();
   const auto run =
-      RunKelvane(p, Open() + Shoot("open.png") + Click("left", kPut) + Shoot("armed.png") +
-                        Pick(37) + Shoot("put.png") + Pick(40) + Click("left", kSwap) + Pick(50) +
-                        Shoot("swapped.png") + Click("left", kOk) + "key F12\n");
+      RunKelvane(p, Open() + Shoot("open.png") + Click("left", kPalPut) + Shoot("armed.png") +
+                        Pick(37) + Shoot("put.png") + Pick(40) + Click("left", kPalSwap) +
+                        Pick(50) + Shoot("swapped.png") + Click("left", kPalOk) + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto open = Shot(run, "open.png"), armed = Shot(run, "armed.png"),
              put = Shot(run, "put.png"), swapped = Shot(run, "swapped.png");
@@ -218,10 +213,10 @@ TEST(KelvanePalette, PutCopiesTheEntryOntoTheNextPickAndSwapExchangesTwo) {
 TEST(KelvanePalette, WhileOneOperationIsArmedTheOtherDoesNothing) {
   const ProgramDir p = Standard();
   const auto run =
-      RunKelvane(p, Open() + Shoot("open.png") + Click("left", kPut) + Click("left", kSwap) +
+      RunKelvane(p, Open() + Shoot("open.png") + Click("left", kPalPut) + Click("left", kPalSwap) +
                         Shoot("put_armed.png") + Pick(60) + Shoot("put.png") +
-                        Click("left", kSwap) + Click("left", kPut) + Shoot("swap_armed.png") +
-                        Pick(61) + Shoot("swapped.png") + Click("left", kOk) + "key F12\n");
+                        Click("left", kPalSwap) + Click("left", kPalPut) + Shoot("swap_armed.png") +
+                        Pick(61) + Shoot("swapped.png") + Click("left", kPalOk) + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto open = Shot(run, "open.png"), put_armed = Shot(run, "put_armed.png"),
              put = Shot(run, "put.png"), swap_armed = Shot(run, "swap_armed.png"),
@@ -238,10 +233,11 @@ TEST(KelvanePalette, AnAbandonedPickWithPutArmedFreesTheMouseAndKeepsTheSourceFr
   const ProgramDir p = Standard();
   // A left press on 37, abandoned by the right button before the mouse moved on; the mouse,
   // free again, goes to the green slider, where the buttons come up, and clicks there.
-  const auto run = RunKelvane(
-      p, Open() + Click("left", kPut) + Move(InSelectorCell(37)) + "down left\ndown right\n" +
-             Move(SliderAt(1, 40)) + "up right\nup left\n" + Click("left", SliderAt(1, 40)) +
-             Shoot("after.png") + Pick(60) + Shoot("put.png") + Click("left", kOk) + "key F12\n");
+  const auto run = RunKelvane(p, Open() + Click("left", kPalPut) + Move(InSelectorCell(37)) +
+                                     "down left\ndown right\n" + Move(PalSliderAt(1, 40)) +
+                                     "up right\nup left\n" + Click("left", PalSliderAt(1, 40)) +
+                                     Shoot("after.png") + Pick(60) + Shoot("put.png") +
+                                     Click("left", kPalOk) + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto after = Shot(run, "after.png"), put = Shot(run, "put.png");
   const Rgb edited{FileEntry(kLeftColor).r, 40, FileEntry(kLeftColor).b};
@@ -262,7 +258,7 @@ TEST(KelvanePalette, AfterTheEditorTheDrawingColoursAreThoseFromBefore) {
   const ProgramDir p = Standard();
   // A pick in the editor chose an entry to edit: a right-button choice afterwards changes the
   // right colour alone, and the cell picked in the editor is taken with one left click.
-  const std::string edit = Open() + Pick(37) + Click("left", kOk);
+  const std::string edit = Open() + Pick(37) + Click("left", kPalOk);
   const auto run = RunKelvane(
       p, Shoot("before.png") + edit + Shoot("closed.png") + Pick(50, "right") + Shoot("right.png") +
              Pencil(0) + Shoot("painted.png") + edit + Pick(37) + Shoot("left.png") + "key F12\n");
@@ -281,10 +277,10 @@ TEST(KelvanePalette, F12DuringASliderDragClosesTheEditorAndEndsTheDrag) {
   const ProgramDir p = Standard();
   // The value dragged to stays; opened again, the editor works as before: a held "+" steps
   // once a tick.
-  const auto run = RunKelvane(p, Open() + Move(SliderAt(0, 5)) + "down left\n" +
-                                     Move(SliderAt(0, 9)) + "key F12\nup left\n" + Open() +
+  const auto run = RunKelvane(p, Open() + Move(PalSliderAt(0, 5)) + "down left\n" +
+                                     Move(PalSliderAt(0, 9)) + "key F12\nup left\n" + Open() +
                                      Move(Plus(0)) + "down left\nwait 3\nup left\n" +
-                                     Shoot("held.png") + Click("left", kOk) + "key F12\n");
+                                     Shoot("held.png") + Click("left", kPalOk) + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(Register(Shot(run, "held.png"), kLeftColor).r, 9 + 4);
 }
@@ -299,11 +295,11 @@ TEST(KelvanePalette, APaletteSavesAsItsRawBytesAndALoadShowsTheLoadedValues) {
   // step starts from them.
   const auto run = RunKelvaneIn(
       p, dir,
-      Open() + Click("left", SliderAt(0, 0)) + Click("left", kSavePal) + ChooseName("MINE.PAL") +
-          Shoot("saved.png") + Click("left", SliderAt(0, 30)) + Click("left", kLoadPal) +
+      Open() + Click("left", PalSliderAt(0, 0)) + Click("left", kPalSave) + ChooseName("MINE.PAL") +
+          Shoot("saved.png") + Click("left", PalSliderAt(0, 30)) + Click("left", kPalLoad) +
           ChooseName("OTHER.PAL") + Shoot("loaded.png") + Click("left", Plus(0)) +
-          Shoot("stepped.png") + Click("left", kLoadPal) + ChooseName("MINE.PAL") +
-          Shoot("back.png") + Click("left", kOk) + "key F12\n");
+          Shoot("stepped.png") + Click("left", kPalLoad) + ChooseName("MINE.PAL") +
+          Shoot("back.png") + Click("left", kPalOk) + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   const auto saved = Shot(run, "saved.png"), loaded = Shot(run, "loaded.png"),
              stepped = Shot(run, "stepped.png"), back = Shot(run, "back.png");
@@ -326,12 +322,15 @@ TEST(KelvanePalette, APaletteSavesAsItsRawBytesAndALoadShowsTheLoadedValues) {
 
 TEST(KelvanePalette, AFileOfAnotherSizeShowsItsSizeAndOnlyAWholePaletteApplies) {
   const ProgramDir p = Standard();
-  std::vector<uint8_t> file(769, 0);
-  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>((i * 5) % 64);
+  // A palette in the first 769 bytes; past them bytes that no register may take.
+  std::vector<uint8_t> file(200000, 63);
+  for (size_t i = 0; i < 769; ++i) file[i] = static_cast<uint8_t>((i * 5) % 64);
+  // Sizes of 64 KiB and more are said in full and give their first 768 bytes, as a file just
+  // below them does.
   struct Case {
     size_t size;
     bool applied;
-  } cases[] = {{767, false}, {769, true}, {0, false}};
+  } cases[] = {{767, false}, {769, true}, {0, false}, {65535, true}, {65536, true}, {200000, true}};
   std::vector<e2e::Image> messages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
@@ -340,8 +339,8 @@ TEST(KelvanePalette, AFileOfAnotherSizeShowsItsSizeAndOnlyAWholePaletteApplies) 
     // After OK a pencil stroke across the top of slot 0's sprite, which the message covered.
     const auto run = RunKelvaneIn(
         p, dir,
-        Shoot("before.png") + Open() + Click("left", kLoadPal) + ChooseName("P.PAL") +
-            Shoot("loaded.png") + Click("left", kOk) + Shoot("closed.png") +
+        Shoot("before.png") + Open() + Click("left", kPalLoad) + ChooseName("P.PAL") +
+            Shoot("loaded.png") + Click("left", kPalOk) + Shoot("closed.png") +
             e2e::Script().drag("left", CellX(0, 0), CellY(0), CellX(0, 31), CellY(0)).str() +
             Shoot("drawn.png") + "key F12\n");
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
@@ -349,14 +348,41 @@ TEST(KelvanePalette, AFileOfAnotherSizeShowsItsSizeAndOnlyAWholePaletteApplies) 
                closed = Shot(run, "closed.png"), drawn = Shot(run, "drawn.png");
     EXPECT_GT(CountColor(loaded, kTopMessage, kText), 40) << "\"LoadSize in LoadPal: N.\"";
     messages.push_back(loaded);
-    for (int i : {0, 8, 255}) {
+    for (int i : {0, 8, 100, 255}) {
       const Rgb from_file{file[3 * i], file[3 * i + 1], file[3 * i + 2]};
       EXPECT_EQ(Register(loaded, i), c.applied ? from_file : FileEntry(i)) << i;
     }
     EXPECT_TRUE(SameRegion(before, closed, {0, 0, 319, 239})) << "the message goes with it";
     EXPECT_EQ(CountColor(drawn, {1, 1, 64, 8}, kText), 0) << "and never into the sprite";
   }
-  EXPECT_FALSE(SameRegion(messages[0], messages[1], kTopMessage)) << "767 and 769";
+  // Each size its own text.
+  for (size_t k = 1; k < messages.size(); ++k)
+    EXPECT_FALSE(SameRegion(messages[k - 1], messages[k], kTopMessage))
+        << cases[k - 1].size << " and " << cases[k].size;
+}
+
+TEST(KelvanePalette, ASaveProposesThePalettesOwnNameAndNeverASpritesName) {
+  const ProgramDir p = Standard();
+  const std::string dir = MakeWorkDir();
+  const std::string save_proposed = Click("left", kPalSave) + Click("left", kFileOk) + "key y\n";
+  // A sprite saved as HERO.PBM; the palette saved as proposed: the mask names no file, so the
+  // save says it failed. Then MINE.PAL; the edited colour's red (entry 8) to 30; another sprite
+  // save, and the palette saved as proposed again: MINE.PAL with the new red.
+  const std::string sprite = SaveAs("left", "HERO.PBM");
+  const auto run = RunKelvaneIn(
+      p, dir,
+      Click("left", CellX(0, 1), CellY(1)) + sprite + "shot sprite.png\n" + Open() + save_proposed +
+          Park() + "shot failed.png\nkey Space\n" + Click("left", kPalSave) +
+          ReplaceBoxText("MINE.PAL") + Click("left", kFileOk) + "key y\n" +
+          Click("left", PalSliderAt(0, 30)) + Click("left", kPalOk) + Park() + sprite + Open() +
+          save_proposed + Click("left", kPalOk) + Park() + "key F12\n");
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_EQ(ReadBytes(dir + "hero.pbm").size(), 2u + 32u * 32u) << "the sprite as it was saved";
+  EXPECT_FALSE(SameRegion(Shot(run, "sprite.png"), Shot(run, "failed.png"), kStatusLine))
+      << "Save palette failed.";
+  const auto mine = ReadBytes(dir + "mine.pal");
+  ASSERT_EQ(mine.size(), 768u);
+  EXPECT_EQ(mine[3 * 8], 30) << "saved again under its own name";
 }
 
 TEST(KelvanePalette, AFailedSaveSaysSoAndLeavesTheOldFile) {
@@ -379,9 +405,9 @@ TEST(KelvanePalette, AFailedSaveSaysSoAndLeavesTheOldFile) {
     c.prepare(dir);
     const auto run =
         RunKelvaneIn(p, dir,
-                     Open() + Click("left", kSavePal) + ChooseName(c.name) + Shoot("failed.png") +
-                         "key Space\n" + Click("left", SliderAt(0, 0)) + Shoot("on.png") +
-                         Click("left", kOk) + "key F12\n");
+                     Open() + Click("left", kPalSave) + ChooseName(c.name) + Shoot("failed.png") +
+                         "key Space\n" + Click("left", PalSliderAt(0, 0)) + Shoot("on.png") +
+                         Click("left", kPalOk) + "key F12\n");
     fs::permissions(dir + "OLD.PAL", fs::perms::owner_all);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(ReadBytes(dir + "OLD.PAL"), old) << "the old file as it was";
@@ -395,11 +421,11 @@ TEST(KelvanePalette, TheRestartAfterTheShellPutsThePaletteFilesColoursBack) {
   const ProgramDir p = Standard();
   e2e::Options o;
   o.env = {{"SHELL", "true"}};
-  const auto run =
-      RunKelvane(p,
-                 Open() + Click("left", SliderAt(0, 0)) + Click("left", kOk) + Shoot("edited.png") +
-                     Click("left", kShellX, kShellY) + Shoot("after.png") + "key F12\n",
-                 o);
+  const auto run = RunKelvane(p,
+                              Open() + Click("left", PalSliderAt(0, 0)) + Click("left", kPalOk) +
+                                  Shoot("edited.png") + Click("left", kShellX, kShellY) +
+                                  Shoot("after.png") + "key F12\n",
+                              o);
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(Register(Shot(run, "edited.png"), kLeftColor).r, 0);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(Register(Shot(run, "after.png"), i), FileEntry(i)) << i;

@@ -22,23 +22,6 @@ ProgramDir Standard() {
   return MakeProgramDir(SlbFile(TestIcons()));
 }
 
-// Save with `button`: the name typed into the file dialog, then OK in the area selection.
-std::string SaveAs(const char* button, const std::string& name, const std::string& in_area = "") {
-  return Click(button, kSave) + ReplaceBoxText(name) + Click("left", kFileOk) + "key y\n" +
-         in_area + Click("left", kAreaOk) + Park();
-}
-
-// The files of a directory, but the script, trace and shots of a run there.
-std::vector<std::string> Files(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("pc_", 0) != 0 && e.path().extension() != ".png") names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(KelvaneFiles, ASavedSpriteIsInTheFileByteForByteAndLoadsIntoTheRightSlot) {
   const ProgramDir p = Standard();
   const std::string dir = MakeWorkDir();

@@ -43,7 +43,7 @@ constexpr Point kPencil = {89, 213}, kLine = {109, 213}, kCircle = {129, 213},
                 kRectangle = {149, 213}, kClear = {169, 213}, kFill = {189, 213},
                 kRotateLeft = {209, 213}, kRotateRight = {229, 213}, kFlipH = {249, 213},
                 kFlipV = {269, 213}, kPick = {278, 193}, kSwapColors = {308, 193},
-                kPaletteMiddle = {293, 171}, kQuit = {304, 231};
+                kPaletteMiddle = {293, 171}, kInfo = {239, 231}, kQuit = {304, 231};
 
 // The colour selector's cells (3 x 4 pixels from (270, 95)): the top-left pixel of colour n's
 // cell, and a point inside it.
@@ -89,6 +89,15 @@ constexpr Point kAreaLeft = {148, 210}, kAreaUp = {160, 194}, kAreaRight = {172,
                 kHeightMinus = {200, 210}, kHeightPlus = {248, 210}, kAreaOk = {278, 194},
                 kAreaCancel = {278, 210};
 constexpr Rect kAreaFrame = {1, 73, 129, 201};
+
+// The palette editor: its buttons, and the row of each component's slider (0 red, 1 green,
+// 2 blue) with the place on it that sets value v: the bar starts one pixel inside its outline.
+constexpr Point kPalOk = {218, 154}, kPalPut = {166, 154}, kPalSwap = {166, 170},
+                kPalSave = {166, 186}, kPalLoad = {218, 186};
+constexpr int kPalRowY[3] = {94, 110, 126};
+constexpr Point PalSliderAt(int c, int v) {
+  return {160 + v, kPalRowY[c]};
+}
 
 // The middle of cell (col, row) of a 32 x 32 sprite's grid (cell 4).
 constexpr int CellX(int grid, int col) {

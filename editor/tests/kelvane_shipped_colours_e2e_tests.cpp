@@ -46,13 +46,6 @@ Srgb ColourAt(const e2e::Image& s, int x, int y) {
   return Entry(s, s.at(x, y));
 }
 
-// The palette editor's slider rows (red, green, blue), and the x where a bar of value v ends.
-constexpr int kSliderY[3] = {94, 110, 126};
-constexpr int BarX(int v) {
-  return 160 + v;
-}
-constexpr Point kInfoButton = {239, 231};
-
 TEST(KelvaneShippedColours, ThePaletteEditorsBarsAreRedGreenAndBlue) {
   // Colour 7 of the standard palette is (42, 42, 42): every bar ends at 42, the black rest of
   // the slider after it.
@@ -63,7 +56,8 @@ TEST(KelvaneShippedColours, ThePaletteEditorsBarsAreRedGreenAndBlue) {
   const char* const names[3] = {"red", "green", "blue"};
   for (int c = 0; c < 3; ++c) {
     SCOPED_TRACE(std::string("the ") + names[c] + " bar");
-    const Srgb bar = ColourAt(s, BarX(10), kSliderY[c]), rest = ColourAt(s, BarX(60), kSliderY[c]);
+    const Point on = PalSliderAt(c, 10), after = PalSliderAt(c, 60);
+    const Srgb bar = ColourAt(s, on.x, on.y), rest = ColourAt(s, after.x, after.y);
     const int own[3] = {bar.r, bar.g, bar.b};
     EXPECT_GT(own[c], own[(c + 1) % 3] + own[(c + 2) % 3]) << bar << ": its own component leads";
     EXPECT_GE(Difference(bar, rest), kApart) << bar << " on " << rest << ": where the bar ends";
@@ -92,7 +86,7 @@ TEST(KelvaneShippedColours, TheRightSlotsMarkStandsApartFromTheOutlinesAndTheLef
 }
 
 TEST(KelvaneShippedColours, TheInfoTextReadsOnItsGround) {
-  const auto run = RunShipped(Click("left", kInfoButton) + Park() + "shot info.png\n");
+  const auto run = RunShipped(Click("left", kInfo) + Park() + "shot info.png\n");
   ASSERT_EQ(run.exit_code, 3) << run.out << run.err;
   const auto s = Shot(run, "info.png");
   // The panel's first eight lines: their ground is the commonest colour there, the text the next.
