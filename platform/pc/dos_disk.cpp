@@ -48,8 +48,8 @@ bool fail(int error) {
   return false;
 }
 
-// Whether the host directory `root` holds `path` (both absolute, without symbolic links), and
-// the names below it in *parts.
+// Whether the host directory `root` holds `path`, both absolute and normal (compared as written:
+// no link is followed), and the names below it in *parts.
 bool holds(const std::string& root, const std::string& path, std::vector<std::string>* parts) {
   if (root == "/") {
     *parts = split_host(path);
@@ -361,17 +361,16 @@ std::string DosDisk::dos_path_of(const std::string& host_path_in) {
   while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
 
   int best = -1;
+  std::vector<std::string> parts, below;
   for (int d = 0; d < 26; ++d) {
     const Drive& drv = drives_[d];
-    if (!drv.mapped) continue;
-    const bool under = drv.root == "/" || abs == drv.root ||
-                       (abs.compare(0, drv.root.size(), drv.root) == 0 &&
-                        abs.size() > drv.root.size() && abs[drv.root.size()] == '/');
-    if (under && (best < 0 || drv.root.size() > drives_[best].root.size())) best = d;
+    if (drv.mapped && (best < 0 || drv.root.size() > drives_[best].root.size()) &&
+        holds(drv.root, abs, &below)) {
+      best = d;
+      parts = std::move(below);
+    }
   }
   if (best < 0) return {};
-  const std::string& root = drives_[best].root;
-  const std::vector<std::string> parts = split_host(root == "/" ? abs : abs.substr(root.size()));
 
   std::string dos = std::string(1, static_cast<char>('A' + best)) + ":";
   std::vector<std::string> parent;
