@@ -17,10 +17,7 @@ namespace slb = sprite_bytes;
 
 TEST(DorvickRemappedDrive, ListsAndSavesInItsStartFolder) {
   const pc::testing::ScratchDir drive("dvkdrive"), other("dvkother");
-  std::error_code ec;
-  fs::create_directories(drive.host("tool"));
-  fs::create_hard_link(DORVICK, drive.host("tool/dorvick"), ec);
-  if (ec) fs::copy_file(DORVICK, drive.host("tool/dorvick"));
+  pc::testing::PlaceProgram(DORVICK, drive.host("tool/dorvick"));
   const std::string lib = slb::Lib(2, slb::Record("hero.pbm", slb::Bitmap(1, 2, 'h')) +
                                           slb::Record("foe.pbm", slb::Bitmap(1, 1, 'f')));
   drive.put("Sprite Libraries/lib.slb", lib);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demos/tests/demo_fixture.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ TEST(BoxdemoRemappedDrive, FindsItsFontAndPaletteFromItsStartFolder) {
 
   const std::string demos = MakeDemoDir();
   const fs::path drive = fs::path(demos).parent_path();
-  std::error_code ec;
-  fs::create_hard_link(Program("boxdemo"), demos + "/boxdemo", ec);
-  if (ec) fs::copy_file(Program("boxdemo"), demos + "/boxdemo");
+  pc::testing::PlaceProgram(Program("boxdemo"), demos + "/boxdemo");
   e2e::Options options;
   options.dir = demos;
   options.env = {{"PC_DRIVES", "C=" + drive.string()}};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/tests/design_fixture.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace design_test {
 namespace {
@@ -28,9 +29,7 @@ TEST(DesignRemappedDrive, FindsItsDriverFromItsStartFolderAndSavesThere) {
     drive.put(std::string("tool/") + c.driver_in + "EGAVGA.BGI", drive.get("EGAVGA.BGI"));
     if (c.quennet_ini) drive.put("tool/quennet.ini", c.quennet_ini);
     fs::remove(drive.host("EGAVGA.BGI"));
-    std::error_code ec;
-    fs::create_hard_link(DESIGN, drive.host("tool/design"), ec);
-    if (ec) fs::copy_file(DESIGN, drive.host("tool/design"));
+    pc::testing::PlaceProgram(DESIGN, drive.host("tool/design"));
 
     e2e::Options options;
     options.dir = drive.host("tool").string();

@@ -116,10 +116,7 @@ ProgramDir MakeProgramDir(const std::vector<uint8_t>& icons_slb, const std::stri
   dirs().push_back(std::make_unique<pc::testing::ScratchDir>("kelvane"));
   const std::string dir = dirs().back()->str();
   ProgramDir p{dir + "/", dir + "/kelvane"};
-  std::error_code ec;
-  // A link, not a copy: the program's own path must be this directory.
-  fs::create_hard_link(KELVANE, p.program, ec);
-  if (ec) fs::copy_file(KELVANE, p.program);
+  pc::testing::PlaceProgram(KELVANE, p.program);  // its own path must be this directory
   fs::copy_file(std::string(RUN_TOOL) + "/SMALTHIN.FNT", p.dir + "SMALTHIN.FNT");
   std::ofstream(p.dir + "kelvane.ini", std::ios::binary) << IniText(palette_name);
   WriteFile(p.dir + "TEST.PAL", TestPalette());

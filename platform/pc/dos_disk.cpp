@@ -48,8 +48,8 @@ bool fail(int error) {
   return false;
 }
 
-// Whether the host directory `root` holds `path` (both absolute, without symbolic links), and
-// the names below it in *parts.
+// Whether the host directory `root` holds `path`, both absolute and normal (compared as written:
+// no link is followed), and the names below it in *parts.
 bool holds(const std::string& root, const std::string& path, std::vector<std::string>* parts) {
   if (root == "/") {
     *parts = split_host(path);
@@ -159,13 +159,10 @@ int64_t ns_of(const struct timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// Host names compared as their upper-case forms (names::upper).
-bool upper_less(const std::string& a, const std::string& b) {
-  const auto up = [](char c) {
-    return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
-  };
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [&up](char x, char y) { return up(x) < up(y); });
+// Whether names::upper(host) is `upper_name`, without making the upper-case copy.
+bool upper_equals(const std::string& host, const std::string& upper_name) {
+  return std::equal(host.begin(), host.end(), upper_name.begin(), upper_name.end(),
+                    [](char h, char u) { return (h >= 'a' && h <= 'z' ? h - 'a' + 'A' : h) == u; });
 }
 
 }  // namespace
@@ -220,7 +217,6 @@ DosDisk::Listing* DosDisk::listing(const std::string& host_dir) {
   for (uint32_t i = 0; i < l.by_dos.size(); ++i) l.by_dos[i] = i;
   std::sort(l.by_dos.begin(), l.by_dos.end(),
             [&l](uint32_t a, uint32_t b) { return l.names[a].dos < l.names[b].dos; });
-  l.by_upper_host.clear();  // made when first asked for
   return &l;
 }
 
@@ -242,28 +238,19 @@ std::string DosDisk::match(const std::string& host_dir, const std::string& compo
   std::string want = names::upper(component);
   if (want.size() > 1 && want.back() == '.' && want.find('.') == want.size() - 1)
     want.pop_back();  // "HERO." is HERO
-  Listing* l = listing(host_dir);
+  const Listing* l = listing(host_dir);
   if (l) {
     const auto& names = l->names;
     const auto by_dos =
         std::lower_bound(l->by_dos.begin(), l->by_dos.end(), want,
                          [&names](uint32_t i, const std::string& w) { return names[i].dos < w; });
     if (by_dos != l->by_dos.end() && names[*by_dos].dos == want) return names[*by_dos].host;
-    // A host name typed as it is, or a new one: the second index pays off from the next such
-    // look-up on.
-    if (l->by_upper_host.size() != names.size()) {
-      const PlatformWork platform_work;  // kept with the listing, as DOS's own
-      l->by_upper_host.resize(names.size());
-      for (uint32_t i = 0; i < names.size(); ++i) l->by_upper_host[i] = i;
-      std::stable_sort(
-          l->by_upper_host.begin(), l->by_upper_host.end(),
-          [&names](uint32_t a, uint32_t b) { return upper_less(names[a].host, names[b].host); });
+    // A host name typed as it is (the first in host order), or a new one. A pass, not a second
+    // index: mostly this is a new name, whose directory is read again once the entry is made,
+    // and sorting such an index costs a long directory as much as reading it.
+    for (const names::ShortName& n : names) {
+      if (upper_equals(n.host, want)) return n.host;
     }
-    const auto by_host = std::lower_bound(
-        l->by_upper_host.begin(), l->by_upper_host.end(), want,
-        [&names](uint32_t i, const std::string& w) { return upper_less(names[i].host, w); });
-    if (by_host != l->by_upper_host.end() && names::upper(names[*by_host].host) == want)
-      return names[*by_host].host;
   }
   if (!l || l->names.empty()) {
     // A directory we may enter but not list: try the spellings a host file most likely has.
@@ -374,17 +361,16 @@ std::string DosDisk::dos_path_of(const std::string& host_path_in) {
   while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
 
   int best = -1;
+  std::vector<std::string> parts, below;
   for (int d = 0; d < 26; ++d) {
     const Drive& drv = drives_[d];
-    if (!drv.mapped) continue;
-    const bool under = drv.root == "/" || abs == drv.root ||
-                       (abs.compare(0, drv.root.size(), drv.root) == 0 &&
-                        abs.size() > drv.root.size() && abs[drv.root.size()] == '/');
-    if (under && (best < 0 || drv.root.size() > drives_[best].root.size())) best = d;
+    if (drv.mapped && (best < 0 || drv.root.size() > drives_[best].root.size()) &&
+        holds(drv.root, abs, &below)) {
+      best = d;
+      parts = std::move(below);
+    }
   }
   if (best < 0) return {};
-  const std::string& root = drives_[best].root;
-  const std::vector<std::string> parts = split_host(root == "/" ? abs : abs.substr(root.size()));
 
   std::string dos = std::string(1, static_cast<char>('A' + best)) + ":";
   std::vector<std::string> parent;

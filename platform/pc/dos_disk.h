@@ -114,19 +114,19 @@ class DosDisk {
     std::string root;              // host directory, "/" or without a trailing slash
     std::vector<std::string> cwd;  // host names below root
   };
-  // A directory as it was last read: its names, and indexes into them by 8.3 name and (made
-  // when first needed) by upper-cased host name, ties in host order, so that a look-up costs
-  // no pass over a long directory. It is used again while the directory's inode and its
-  // modification and change times are the ones it was read at: every entry created, renamed or
-  // removed changes them (unless it came within kRecentNs). Nobody can set a change time, so a
-  // modification time set back cannot make an old listing look current.
+  // A directory as it was last read: its names, and an index into them by 8.3 name, so that
+  // looking up the names a program was shown costs no pass over a long directory. It is used
+  // again while the directory's inode and its modification and change times are the ones it
+  // was read at: every entry created, renamed or removed changes them (unless it came within
+  // kRecentNs). Nobody can set a change time, so a modification time set back cannot make an
+  // old listing look current.
   struct Listing {
     uint64_t dev = 0, ino = 0;
     int64_t mtime_ns = 0, ctime_ns = 0;
     bool reusable = false;
     std::vector<names::ShortName> names;  // sorted by host name
     std::vector<uint8_t> kinds;
-    std::vector<uint32_t> by_dos, by_upper_host;
+    std::vector<uint32_t> by_dos;
   };
   // Null when the directory cannot be read.
   Listing* listing(const std::string& host_dir);

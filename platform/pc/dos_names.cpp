@@ -110,16 +110,21 @@ AliasBasis alias_basis(std::string_view host) {
   return b;
 }
 
-// The assignment of short_names, for host names already sorted and unique; kept(host) is what an
-// earlier listing gave that name, or null; it is asked in sort order.
-template <typename Kept>
-std::vector<ShortName> assign(std::vector<std::string> host_names, Kept kept) {
+}  // namespace
+
+std::vector<ShortName> short_names(std::vector<std::string> host_names,
+                                   const std::vector<ShortName>& keep) {
+  std::sort(host_names.begin(), host_names.end());
+  host_names.erase(std::unique(host_names.begin(), host_names.end()), host_names.end());
   std::vector<ShortName> out(host_names.size());
   std::unordered_set<std::string> taken;
   taken.reserve(host_names.size() * 2);
+  // Both sorted by host name: one walk pairs them.
+  size_t at = 0;
   for (size_t i = 0; i < host_names.size(); ++i) {
-    const std::string* name = kept(host_names[i]);
-    if (name && taken.insert(*name).second) out[i].dos = *name;
+    while (at < keep.size() && keep[at].host < host_names[i]) ++at;
+    if (at < keep.size() && keep[at].host == host_names[i] && taken.insert(keep[at].dos).second)
+      out[i].dos = keep[at].dos;
   }
   for (size_t i = 0; i < host_names.size(); ++i) {
     if (!out[i].dos.empty() || !fits_83(host_names[i])) continue;
@@ -145,33 +150,6 @@ std::vector<ShortName> assign(std::vector<std::string> host_names, Kept kept) {
   }
   for (size_t i = 0; i < host_names.size(); ++i) out[i].host = std::move(host_names[i]);
   return out;
-}
-
-void sort_unique(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-}
-
-}  // namespace
-
-std::vector<ShortName> short_names(std::vector<std::string> host_names,
-                                   const std::map<std::string, std::string>& keep) {
-  sort_unique(host_names);
-  return assign(std::move(host_names), [&keep](const std::string& host) {
-    const auto kept = keep.find(host);
-    return kept == keep.end() ? nullptr : &kept->second;
-  });
-}
-
-std::vector<ShortName> short_names(std::vector<std::string> host_names,
-                                   const std::vector<ShortName>& before) {
-  sort_unique(host_names);
-  // Both sorted by host name: one walk pairs them.
-  size_t at = 0;
-  return assign(std::move(host_names), [&before, &at](const std::string& host) {
-    while (at < before.size() && before[at].host < host) ++at;
-    return at < before.size() && before[at].host == host ? &before[at].dos : nullptr;
-  });
 }
 
 std::string new_host_name(std::string_view dos_component) {

@@ -2,7 +2,6 @@
 // DOS names of host files: which host names already fit 8.3, the VFAT-style aliases of the rest
 // ("HERO_W~1.SLB"), the host name a new file gets, and the directory search's wildcard match.
 // Pure functions on strings; the disk (dos_disk.h) applies them to host directories.
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,15 +22,12 @@ struct ShortName {
 };
 // The 8.3 names of one directory's entries, sorted by host name and unique. Assigned in a fixed
 // order so that every listing of the same directory gives the same names: first the names in
-// `keep` (what an earlier listing gave, host name -> 8.3 name) that are still unique, then every
-// name that fits 8.3 takes its upper-case form (the first in sort order wins a clash of case),
-// then the others, in sort order, take the first free alias ~1, ~2, ...
+// `keep` (what an earlier listing gave, as this returned it: sorted by host name) that are still
+// unique, then every name that fits 8.3 takes its upper-case form (the first in sort order wins
+// a clash of case), then the others, in sort order, take the first free alias ~1, ~2, ...
 // The cost grows with the number of names as sorting them does.
 std::vector<ShortName> short_names(std::vector<std::string> host_names,
-                                   const std::map<std::string, std::string>& keep = {});
-// The same with `keep` as an earlier call returned it (sorted by host name).
-std::vector<ShortName> short_names(std::vector<std::string> host_names,
-                                   const std::vector<ShortName>& keep);
+                                   const std::vector<ShortName>& keep = {});
 
 // The host name a new entry gets for a DOS name component: lower case, trailing dots dropped.
 // Empty when DOS would refuse the name (wildcards, ':', control characters, nothing left).

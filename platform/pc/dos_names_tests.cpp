@@ -16,6 +16,13 @@ std::map<std::string, std::string> by_host(std::vector<std::string> hosts) {
   return out;
 }
 
+// What an earlier listing gave, host name -> 8.3 name, in the form short_names keeps it.
+std::vector<ShortName> Listed(const std::map<std::string, std::string>& keep) {
+  std::vector<ShortName> out;
+  for (const auto& [host, dos] : keep) out.push_back({host, dos});
+  return out;
+}
+
 TEST(DosNames, WhichHostNamesFit83) {
   const std::pair<const char*, bool> cases[] = {
       {"hero.slb", true},      {"Hero.SLB", true},   {"README", true},     {"12345678.123", true},
@@ -53,7 +60,8 @@ TEST(DosNames, ClashesOfCaseAndLookAlikeAliasesStayUnique) {
 TEST(DosNames, NamesGivenBeforeAreKeptWhileTheyStayUnique) {
   const std::map<std::string, std::string> keep = {
       {"long_name_b.txt", "LONG_N~1.TXT"}, {"gone_name.txt", "GONE_N~1.TXT"}, {"x.txt", "X.TXT"}};
-  auto listed = short_names({"long_name_a.txt", "long_name_b.txt", "long_n~1.txt", "x.txt"}, keep);
+  auto listed =
+      short_names({"long_name_a.txt", "long_name_b.txt", "long_n~1.txt", "x.txt"}, Listed(keep));
   std::map<std::string, std::string> names;
   for (const ShortName& n : listed) names[n.host] = n.dos;
   EXPECT_EQ(names, (std::map<std::string, std::string>{{"long_name_b.txt", "LONG_N~1.TXT"},
@@ -135,18 +143,15 @@ std::vector<ShortName> OneByOne(std::vector<std::string> host_names,
   return out;
 }
 
-// Both forms of short_names against OneByOne; the first difference, or "".
+// short_names against OneByOne; the first difference, or "".
 std::string Differs(const std::vector<std::string>& hosts,
                     const std::map<std::string, std::string>& keep = {}) {
   const auto want = OneByOne(hosts, keep);
-  std::vector<ShortName> keep_listed;
-  for (const auto& [host, dos] : keep) keep_listed.push_back({host, dos});
-  for (const auto& got : {short_names(hosts, keep), short_names(hosts, keep_listed)}) {
-    if (got.size() != want.size()) return "sizes " + std::to_string(got.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-      if (got[i].host != want[i].host || got[i].dos != want[i].dos)
-        return want[i].host + ": " + got[i].host + " " + got[i].dos + ", was " + want[i].dos;
-    }
+  const auto got = short_names(hosts, Listed(keep));
+  if (got.size() != want.size()) return "sizes " + std::to_string(got.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (got[i].host != want[i].host || got[i].dos != want[i].dos)
+      return want[i].host + ": " + got[i].host + " " + got[i].dos + ", was " + want[i].dos;
   }
   return "";
 }

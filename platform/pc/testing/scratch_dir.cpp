@@ -75,4 +75,11 @@ void WriteHostFile(const fs::path& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+void PlaceProgram(const fs::path& program, const fs::path& at) {
+  if (at.has_parent_path()) fs::create_directories(at.parent_path());
+  std::error_code ec;
+  fs::create_hard_link(program, at, ec);
+  if (ec) fs::copy_file(program, at);
+}
+
 }  // namespace pc::testing

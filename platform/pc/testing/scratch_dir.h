@@ -53,5 +53,9 @@ class ScratchDir {
 std::string ReadHostFile(const std::filesystem::path& path);
 // Writes a whole host file, making its parent folders; throws when it cannot.
 void WriteHostFile(const std::filesystem::path& path, const std::string& bytes);
+// Puts a built program at `at`, making its parent folders: a hard link where the file system
+// allows one, else a copy. Either way the program's own directory is that folder, where a
+// program started there looks for its files. Throws when it cannot.
+void PlaceProgram(const std::filesystem::path& program, const std::filesystem::path& at);
 
 }  // namespace pc::testing
