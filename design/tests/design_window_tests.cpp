@@ -52,6 +52,21 @@ int MismatchesAfter(e2e::XClient& x, const e2e::Image& expected, std::chrono::mi
   return mismatches;
 }
 
+// design in a window on a private X server, started in `dir`, where it finds its driver file,
+// with the pointer parked over none of it.
+struct DesignInAWindow {
+  explicit DesignInAWindow(const DesignDir& dir) : xvfb(dir.str()), x(xvfb.display()) {
+    if (!xvfb.ok() || !x.ok()) return;
+    x.park_pointer();
+    const pc::testing::ScratchDir::Enter here(dir);
+    child.emplace(std::vector<std::string>{DESIGN}, e2e::window_env(xvfb.display()),
+                  dir.str() + "/out.txt", dir.str() + "/err.txt");
+  }
+  e2e::Xvfb xvfb;
+  e2e::XClient x;
+  std::optional<e2e::Child> child;
+};
+
 std::string Differ(const Rect& where) {
   return "pixels of the window that differ from the headless screen, in (" +
          std::to_string(where.x1) + ", " + std::to_string(where.y1) + ")-(" +
@@ -66,23 +81,17 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
   const auto expected = e2e::read_png(dir.str() + "/a.png");
 
-  e2e::Xvfb xvfb(dir.str());
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  e2e::XClient x(xvfb.display());
-  ASSERT_TRUE(x.ok());
-  x.park_pointer();
-  // design starts in the current directory, where it finds its driver file.
-  std::optional<pc::testing::ScratchDir::Enter> here(std::in_place, dir);
-  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir.str() + "/out.txt",
-                   dir.str() + "/err.txt");
-  here.reset();
+  DesignInAWindow run(dir);
+  ASSERT_TRUE(run.xvfb.ok()) << run.xvfb.error();
+  ASSERT_TRUE(run.x.ok());
+  e2e::XClient& x = run.x;
 
   Rect where{};
   EXPECT_EQ(MismatchesAfter(x, expected, 15s, where), 0) << Differ(where);
   const unsigned long window = x.find_window("design");
   ASSERT_NE(window, 0u);
   x.request_close(window);
-  EXPECT_EQ(child.wait_for(10s), 0);
+  EXPECT_EQ(run.child->wait_for(10s), 0);
 }
 
 // A hand's quick click (press and release back to back, as xdotool or a touchpad tap gives)
@@ -105,16 +114,11 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   ASSERT_TRUE(SameRegion(Shot(headless, "blank.png"), expected_deleted, kCanvas))
       << "the headless click deleted it";
 
-  e2e::Xvfb xvfb(dir.str());
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  e2e::XClient x(xvfb.display());
-  ASSERT_TRUE(x.ok());
+  DesignInAWindow run(dir);
+  ASSERT_TRUE(run.xvfb.ok()) << run.xvfb.error();
+  ASSERT_TRUE(run.x.ok());
+  e2e::XClient& x = run.x;
   ASSERT_TRUE(x.can_press()) << "the X test extension's library (libXtst) is missing";
-  x.park_pointer();
-  std::optional<pc::testing::ScratchDir::Enter> here(std::in_place, dir);
-  e2e::Child child({DESIGN}, e2e::window_env(xvfb.display()), dir.str() + "/out.txt",
-                   dir.str() + "/err.txt");
-  here.reset();
   Rect where{};
   ASSERT_EQ(MismatchesAfter(x, start, 15s, where), 0);
   const unsigned long window = x.find_window("design");
@@ -155,7 +159,7 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   click(kTestMode.cx(), kTestMode.cy(), true);
   EXPECT_EQ(MismatchesAfter(x, expected_ended, 3s, where), 0) << Differ(where);
   x.request_close(window);
-  EXPECT_EQ(child.wait_for(10s), 0);
+  EXPECT_EQ(run.child->wait_for(10s), 0);
 }
 
 }  // namespace
