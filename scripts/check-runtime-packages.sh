@@ -24,6 +24,10 @@ trap 'rm -rf "$work"' EXIT
 # names the executable on "initialize program:" once that image's libraries are in. A process
 # that execs goes on in the same log: a library "needed by" an object that this image has not
 # loaded is the next image's.
+#
+# binutils (ar, ranlib, nm, ld) opens every plugin that lies in its bfd-plugins folder, so a
+# plugin there, and what only it needs, is loaded because some package of this machine put it
+# there; a fresh machine without it builds the same. Those are left out.
 shopt -s nullglob
 logged=("$logs"/*)
 if [ ${#logged[@]} -eq 0 ]; then
@@ -32,8 +36,8 @@ if [ ${#logged[@]} -eq 0 ]; then
 fi
 printf '%s\0' "${logged[@]}" | xargs -0 awk '
   function flush(to,   i) { for (i = 0; i < n; i++) print pending[i] "\t" to; n = 0 }
-  function image() { flush(program); split("", mine); running = 0 }
-  FNR == 1 { image(); program = tried = "" }
+  function image() { flush(program); split("", mine); split("", optional); running = 0 }
+  FNR == 1 { image(); program = tried = by = "" }
   { sub(/^ *[0-9]+:\t/, "") }
   /^  trying file=/ { tried = substr($0, 15); next }
   /^file=.*;  needed by / {
@@ -41,10 +45,12 @@ printf '%s\0' "${logged[@]}" | xargs -0 awk '
     if (running && !(by in mine)) image()
     next
   }
+  /^file=.*;  dynamically loaded by / { by = ""; next }
   /^file=.*;  generating link map$/ {
     name = $0; sub(/^file=/, "", name); sub(/ \[[0-9]+\];  generating link map$/, "", name)
     if (index(name, "/")) tried = name
     mine[tried] = 1
+    if (tried ~ /\/bfd-plugins\// || by in optional) { optional[tried] = 1; next }
     if (running) print tried "\t" program; else pending[n++] = tried
     next
   }

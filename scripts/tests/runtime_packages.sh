@@ -55,6 +55,28 @@ printf '%s\n' "     7:	initialize program: /bin/bash" "     7:	transferring cont
   >"$dir/run/ld.7"
 expect "libXtst for a program" 1 "^Add libxtst6 to the run list .*\(used by kelvane\)" -- "$dir/run"
 
+# ar opens whatever lies in binutils' plugin folder: such a plugin and what only it needs are
+# not held to a list (neither file below belongs to any package), a library it opens otherwise
+# still is.
+mkdir "$dir/plugin"
+plugins=/usr/bin/../lib/bfd-plugins
+printf '%s\n' "     9:	initialize program: ar" "     9:	transferring control: ar" \
+  "     9:	file=$plugins/libsuite-probe.so [0];  dynamically loaded by /usr/lib/libbfd.so [0]" \
+  "     9:	file=$plugins/libsuite-probe.so [0];  generating link map" \
+  "     9:	file=libsuite-probe-dep.so.1 [0];  needed by $plugins/libsuite-probe.so [0]" \
+  "     9:	  trying file=/usr/lib/libsuite-probe-dep.so.1" \
+  "     9:	file=libsuite-probe-dep.so.1 [0];  generating link map" >"$dir/plugin/ld.9"
+expect "a bfd plugin" 0 "all come from packages" -- "$dir/plugin"
+printf '%s\n' "     9:	file=libsuite-probe-other.so.1 [0];  dynamically loaded by ar [0]" \
+  "     9:	  trying file=/usr/lib/libsuite-probe-other.so.1" \
+  "     9:	file=libsuite-probe-other.so.1 [0];  generating link map" >>"$dir/plugin/ld.9"
+expect "a library beside a bfd plugin" 1 \
+  "^/usr/lib/libsuite-probe-other.so.1 \(used by ar\) belongs to no Debian package" -- "$dir/plugin"
+if "$check" "$dir/plugin" 2>&1 | grep -q "libsuite-probe\(-dep\)\?\.so"; then
+  echo "a bfd plugin: the plugin or what it needs was held to a list"
+  fail=1
+fi
+
 mkdir "$dir/none"
 expect "nothing recorded" 1 "nothing was recorded" -- "$dir/none"
 exit $fail
