@@ -4,22 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/host/testing/process.h"
 #include "platform/pc/testing/scratch_dir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-  return names;
-}
 
 struct FuzzRun {
   pc::testing::ScratchDir start{"fzstart"}, tmp{"fztmp"};
@@ -40,16 +31,16 @@ TEST(FuzzDriver, ACleanRunLeavesNothingBehind) {
     SCOPED_TRACE(target);
     FuzzRun run(target);
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(Names(run.start.path()), std::vector<std::string>{});
-    EXPECT_EQ(Names(run.tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(run.start.tree(), std::set<std::string>{});
+    EXPECT_EQ(run.tmp.tree(), std::set<std::string>{});
   }
 }
 
 TEST(FuzzDriver, AFaultLeavesItsInputInTheStartFolder) {
   FuzzRun run(FUZZ_PROBE, true);
   EXPECT_EQ(run.exit_code, 128 + SIGABRT);
-  EXPECT_EQ(Names(run.start.path()), std::vector<std::string>{"fuzz-input.bin"});
-  EXPECT_EQ(pc::testing::ReadHostFile(run.start.host("fuzz-input.bin")), "crash");
+  EXPECT_EQ(run.start.tree(), std::set<std::string>{"fuzz-input.bin"});
+  EXPECT_EQ(run.start.get("fuzz-input.bin"), "crash");
 }
 
 }  // namespace
