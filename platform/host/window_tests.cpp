@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
@@ -65,8 +66,8 @@ class Window : public ::testing::Test {
   // Starts the probe and waits until its window shows a picture and the probe reads the
   // mouse in its loop (the window shows while it still beeps, and its mouse reset would take
   // back a move that came before); the window, or 0.
-  unsigned long open_window() {
-    start_probe();
+  unsigned long open_window(std::map<std::string, std::string> extra = {}) {
+    start_probe(std::move(extra));
     if (capture().width == 0 || !output_starts("mouse ", 5s)) return 0;
     return x_->find_window("hostprobe");
   }
@@ -254,11 +255,9 @@ TEST_F(Window, BeepsAsASquareWaveThenLetsTheSoundDeviceGo) {
 TEST_F(Window, WithoutASoundDeviceOneLineSaysSoAndTheProgramGoesOn) {
   const std::string conf = dir_ + "/asound.conf";
   std::ofstream(conf) << "pcm.!default { type hw card \"no_such_card\" }\n";
-  start_probe({{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", conf}});
-  ASSERT_GT(capture().width, 0) << read_file(dir_ + "/err.txt");
-  ASSERT_TRUE(output_starts("mouse ", 5s)) << read_file(dir_ + "/err.txt");
-  const unsigned long window = x_->find_window("hostprobe");
-  ASSERT_NE(window, 0u);
+  const unsigned long window =
+      open_window({{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", conf}});
+  ASSERT_NE(window, 0u) << read_file(dir_ + "/err.txt");
   x_->key(window, XK_b);
   EXPECT_TRUE(output_has("key 98", 5s));
   int width = 0, height = 0;
