@@ -77,9 +77,10 @@ inline std::string Park() {
 }
 
 // The file dialog: the text box's text replaced by `text` (typed over it; Enter not pressed),
-// and row k's entry chosen with OK and yes.
+// and row k's entry or a name typed over the box's text chosen with OK and yes.
 std::string ReplaceBoxText(const std::string& text);
 std::string ChooseRow(int k);
+std::string ChooseName(const std::string& name);
 // Load with `button` the entry of row `row` of the file dialog's list (in a directory of its
 // own, ..\ and .\ come first: its first file is row 2).
 std::string LoadRow(const char* button, int row);
