@@ -218,6 +218,10 @@ int CellColor(const e2e::Image& s, int grid, int col, int row) {
   return c;
 }
 
+bool RowHasText(const e2e::Image& s, int k) {
+  return CountColor(s, FileRowText(k), kText) > 0;
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   const std::string text = ReadText(path);
   return {text.begin(), text.end()};

@@ -102,6 +102,8 @@ int ViewPixel(const e2e::Image& s, int slot, int x, int y);
 // Cell (col, row) of a 4-pixel grid: its interior colour when it is one colour, else -1; a
 // cell of colour 0 shows the background dot in its middle.
 int CellColor(const e2e::Image& s, int grid, int col, int row);
+// Whether row k of the file dialog's list shows a text.
+bool RowHasText(const e2e::Image& s, int k);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 // The names in a directory, sorted, but the script, trace and shots of a run there.
 std::vector<std::string> Files(const std::string& dir);
