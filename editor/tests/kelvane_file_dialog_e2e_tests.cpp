@@ -31,20 +31,10 @@ int MarkIn(const e2e::Image& s, int slot) {
   return (ViewPixel(s, slot, 1, 0) - 1) * 200 + ViewPixel(s, slot, 0, 0) - 1;
 }
 
-// Whether row k of the list shows a text.
-bool RowHasText(const e2e::Image& s, int k) {
-  const Rect r = {kFileRowText.x1, kFileRowText.y1 + 10 * k, kFileRowText.x2,
-                  kFileRowText.y2 + 10 * k};
-  return CountColor(s, r, kText) > 0;
-}
-
 // Whether two shots list the same: the rows' insides (their outlines show the mouse).
 bool SameList(const e2e::Image& a, const e2e::Image& b) {
   for (int k = 0; k < 10; ++k)
-    if (!SameRegion(
-            a, b,
-            {kFileRowText.x1, kFileRowText.y1 + 10 * k, kFileRowText.x2, kFileRowText.y2 + 10 * k}))
-      return false;
+    if (!SameRegion(a, b, FileRowText(k))) return false;
   return true;
 }
 

@@ -160,18 +160,20 @@ std::string ChooseRow(int k) {
   return Click("left", FileRow(k)) + Click("left", kFileOk) + e2e::Script().key("y").str();
 }
 
+std::string ChooseName(const std::string& name) {
+  return ReplaceBoxText(name) + Click("left", kFileOk) + e2e::Script().key("y").str();
+}
+
 std::string LoadRow(const char* button, int row) {
   return Click(button, kLoad) + ChooseRow(row) + Park();
 }
 
 std::string SaveAs(const char* button, const std::string& name, const std::string& in_area) {
-  return Click(button, kSave) + ReplaceBoxText(name) + Click("left", kFileOk) + "key y\n" +
-         in_area + Click("left", kAreaOk) + Park();
+  return Click(button, kSave) + ChooseName(name) + in_area + Click("left", kAreaOk) + Park();
 }
 
 std::string SaveLibAs(const std::string& name, const std::string& walk) {
-  return Click("right", kLibLoadSave) + walk + ReplaceBoxText(name) + Click("left", kFileOk) +
-         "key y\n" + Park();
+  return Click("right", kLibLoadSave) + walk + ChooseName(name) + Park();
 }
 
 std::vector<uint8_t> PatternPbm(int columns, int rows, int base) {
@@ -214,6 +216,10 @@ int CellColor(const e2e::Image& s, int grid, int col, int row) {
       if (s.at(x + dx, y + dy) != want) return -1;
     }
   return c;
+}
+
+bool RowHasText(const e2e::Image& s, int k) {
+  return CountColor(s, FileRowText(k), kText) > 0;
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -77,9 +77,10 @@ inline std::string Park() {
 }
 
 // The file dialog: the text box's text replaced by `text` (typed over it; Enter not pressed),
-// and row k's entry chosen with OK and yes.
+// and row k's entry or a name typed over the box's text chosen with OK and yes.
 std::string ReplaceBoxText(const std::string& text);
 std::string ChooseRow(int k);
+std::string ChooseName(const std::string& name);
 // Load with `button` the entry of row `row` of the file dialog's list (in a directory of its
 // own, ..\ and .\ come first: its first file is row 2).
 std::string LoadRow(const char* button, int row);
@@ -101,6 +102,8 @@ int ViewPixel(const e2e::Image& s, int slot, int x, int y);
 // Cell (col, row) of a 4-pixel grid: its interior colour when it is one colour, else -1; a
 // cell of colour 0 shows the background dot in its middle.
 int CellColor(const e2e::Image& s, int grid, int col, int row);
+// Whether row k of the file dialog's list shows a text.
+bool RowHasText(const e2e::Image& s, int k);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 // The names in a directory, sorted, but the script, trace and shots of a run there.
 std::vector<std::string> Files(const std::string& dir);

@@ -347,9 +347,8 @@ TEST(KelvaneLibrary, LoadsAndSavesInASubdirectoryAndAtADrivesRoot) {
     WriteFile(dir + "AB.SLB", AsBytes(ab));
     e2e::Options options;
     options.env["PC_DRIVES"] = "D=" + root;
-    const std::string to_d = Click("right", kLibLoadSave) + ReplaceBoxText("D:") + "key Enter\n" +
-                             Move(kFileNowhere) + ReplaceBoxText("LIB.SLB") +
-                             Click("left", kFileOk) + "key y\n" + Park();
+    const std::string to_d =
+        SaveLibAs("LIB.SLB", ReplaceBoxText("D:") + "key Enter\n" + Move(kFileNowhere));
     const std::string again =
         Click("right", kLibLoadSave) + Click("left", kFileOk) + "key y\n" + Park();
     const auto run = RunKelvaneIn(

@@ -57,12 +57,10 @@ TEST(KelvaneLongPaths, TheLibraryASpriteAndAPaletteSaveUpToTheLongestPathDosTake
   // A pixel in the left slot, put into the library; the sprite saved in the deep directory,
   // which stays current; there the library (76 characters), the palette, then the library in
   // YY (the longest path) and once more a character longer.
-  const std::string sprite_save = Click("left", kSave) + Enter(parts) + ReplaceBoxText("HERO.PBM") +
-                                  Click("left", kFileOk) + "key y\n" + Click("left", kAreaOk) +
-                                  Park();
+  const std::string sprite_save = Click("left", kSave) + Enter(parts) + ChooseName("HERO.PBM") +
+                                  Click("left", kAreaOk) + Park();
   const std::string palette_save = Click("right", kPaletteMiddle) + Park() +
-                                   Click("left", kPalSave) + ReplaceBoxText("MINE.PAL") +
-                                   Click("left", kFileOk) + "key y\n" + Park() +
+                                   Click("left", kPalSave) + ChooseName("MINE.PAL") + Park() +
                                    Click("left", kPalOk) + Park();
   const auto run = RunKelvaneIn(
       p, p.dir,

@@ -82,10 +82,6 @@ std::string Pick(int n, const char* button = "left") {
 std::string Shoot(const std::string& name) {
   return Park() + "shot " + name + "\n";
 }
-// A name typed into the file dialog, taken with OK and yes.
-std::string ChooseName(const std::string& name) {
-  return ReplaceBoxText(name) + Click("left", kFileOk) + e2e::Script().key("y").str() + Park();
-}
 std::string Pencil(int col) {
   return Click("left", CellX(0, col), CellY(0));
 }
@@ -373,9 +369,8 @@ TEST(KelvanePalette, ASaveProposesThePalettesOwnNameAndNeverASpritesName) {
       p, dir,
       Click("left", CellX(0, 1), CellY(1)) + sprite + "shot sprite.png\n" + Open() + save_proposed +
           Park() + "shot failed.png\nkey Space\n" + Click("left", kPalSave) +
-          ReplaceBoxText("MINE.PAL") + Click("left", kFileOk) + "key y\n" +
-          Click("left", PalSliderAt(0, 30)) + Click("left", kPalOk) + Park() + sprite + Open() +
-          save_proposed + Click("left", kPalOk) + Park() + "key F12\n");
+          ChooseName("MINE.PAL") + Click("left", PalSliderAt(0, 30)) + Click("left", kPalOk) +
+          Park() + sprite + Open() + save_proposed + Click("left", kPalOk) + Park() + "key F12\n");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_EQ(ReadBytes(dir + "hero.pbm").size(), 2u + 32u * 32u) << "the sprite as it was saved";
   EXPECT_FALSE(SameRegion(Shot(run, "sprite.png"), Shot(run, "failed.png"), kStatusLine))

@@ -13,13 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether row k of the file dialog's list shows a text.
-bool RowHasText(const e2e::Image& s, int k) {
-  const Rect r = {kFileRowText.x1, kFileRowText.y1 + 10 * k, kFileRowText.x2,
-                  kFileRowText.y2 + 10 * k};
-  return CountColor(s, r, kText) > 0;
-}
-
 TEST(KelvaneRemappedDrive, StartsInItsFolderOnTheDriveAndLoadsFromThere) {
   const ProgramDir p = MakeProgramDir(SlbFile(TestIcons()));
   const std::string drive = p.dir.substr(0, p.dir.size() - 1);

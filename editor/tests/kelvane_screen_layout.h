@@ -73,6 +73,9 @@ constexpr Point FileRow(int k) {
   return {120, 111 + 10 * k};
 }
 constexpr Rect kFileRowText = {73, 107, 175, 115};  // row 0's inside; row k is 10k lower
+constexpr Rect FileRowText(int k) {
+  return {kFileRowText.x1, kFileRowText.y1 + 10 * k, kFileRowText.x2, kFileRowText.y2 + 10 * k};
+}
 constexpr Point kFileOk = {96, 217}, kFileCancel = {154, 217}, kFileBox = {124, 98};
 constexpr Rect kFileScrollBar = {180, 119, 189, 192};
 constexpr Point kFileUp = {184, 111}, kFileDown = {184, 199};
