@@ -145,26 +145,10 @@ TEST(BoxdemoE2E, TheViewPansAfterTheMouseOverTheWideScreen) {
   EXPECT_EQ(home.at(c.x2 + 1, c.y2 + 1), kDark);
 }
 
+// "Memory" shows the program's free memory on every click. What DOS learns of the directories
+// on the program's path is DOS's own memory: the figure is the same however many files lie
+// beside the program, and a second click shows the first one's.
 TEST(BoxdemoE2E, MemoryShowsTheFreeMemoryOnEveryClick) {
-  e2e::Script script;
-  ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("a.png");
-  ClickOn(script, boxdemo::kMemory).move(kRestX, kRestY).shot("b.png");
-  const auto run = RunDemo("boxdemo", script);
-  ASSERT_EQ(run.exit_code, 3) << run.err;
-  const Rect& m = boxdemo::kMemory;
-  for (const char* name : {"a", "b"}) {
-    const auto shot = e2e::read_png(run.dir + "/" + name + ".png");
-    const auto figure =
-        FindCoreLeft(shot, SmallThin(), m.x1, m.x2, CaptionY(m), kText, kBackground);
-    ASSERT_TRUE(figure.has_value()) << name << ": no \"coreleft: N bytes\" on the button";
-    EXPECT_GT(*figure, 65535u) << "the whole figure of the 640 KB";
-    EXPECT_LT(*figure, 640u * 1024u);
-  }
-}
-
-// What DOS learns of the directories on the program's path is DOS's own memory: the figure is
-// the same however many files lie beside the program, and a second click shows the first one's.
-TEST(BoxdemoE2E, TheFreeMemoryIsTheProgramsWhateverElseLiesInItsFolder) {
   auto figures = [](int extra_files) {
     e2e::Options options;
     options.dir = MakeDemoDir();
@@ -183,7 +167,12 @@ TEST(BoxdemoE2E, TheFreeMemoryIsTheProgramsWhateverElseLiesInItsFolder) {
     return out;
   };
   const auto plain = figures(0);
-  ASSERT_TRUE(plain[0].has_value());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_TRUE(plain[i].has_value())
+        << (i ? "b" : "a") << ": no \"coreleft: N bytes\" on the button";
+    EXPECT_GT(*plain[i], 65535u) << "the whole figure of the 640 KB";
+    EXPECT_LT(*plain[i], 640u * 1024u);
+  }
   EXPECT_EQ(plain[1], plain[0]) << "the click itself keeps nothing";
   EXPECT_EQ(figures(200), plain) << "with 200 more files in the folder";
 }

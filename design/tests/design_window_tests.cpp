@@ -7,13 +7,13 @@
 
 #include <chrono>
 #include <climits>
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "design/tests/design_fixture.h"
-#include "platform/host/testing/child.h"
 #include "platform/host/testing/window_image.h"
+#include "platform/host/testing/window_run.h"
 #include "platform/host/testing/x_display.h"
 
 namespace design_test {
@@ -41,31 +41,28 @@ int Mismatches(const e2e::RgbImage& shown, const e2e::Image& expected, Rect& whe
 
 // Waits until the window shows the shot, outside the heartbeat, or `limit` has passed: the
 // pixels that still differ, `where` around them.
-int MismatchesAfter(e2e::XClient& x, const e2e::Image& expected, std::chrono::milliseconds limit,
-                    Rect& where) {
+int MismatchesAfter(e2e::WindowProgram& w, const e2e::Image& expected,
+                    std::chrono::milliseconds limit, Rect& where) {
   int mismatches = -1;
   for (auto until = std::chrono::steady_clock::now() + limit;
        mismatches != 0 && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(50ms);
-    mismatches = Mismatches(x.capture("design"), expected, where);
+    mismatches = Mismatches(w.capture(), expected, where);
   }
   return mismatches;
 }
 
-// design in a window on a private X server, started in `dir`, where it finds its driver file,
-// with the pointer parked over none of it.
-struct DesignInAWindow {
-  explicit DesignInAWindow(const DesignDir& dir) : xvfb(dir.str()), x(xvfb.display()) {
-    if (!xvfb.ok() || !x.ok()) return;
-    x.park_pointer();
-    const pc::testing::ScratchDir::Enter here(dir);
-    child.emplace(std::vector<std::string>{DESIGN}, e2e::window_env(xvfb.display()),
-                  dir.str() + "/out.txt", dir.str() + "/err.txt");
-  }
-  e2e::Xvfb xvfb;
-  e2e::XClient x;
-  std::optional<e2e::Child> child;
-};
+// design in a window on a private X server, started in `dir`, where it finds its driver file.
+e2e::WindowProgram DesignInAWindow(const DesignDir& dir) {
+  const pc::testing::ScratchDir::Enter here(dir);
+  return e2e::WindowProgram(DESIGN, "design");
+}
+
+// The window's files (the X server's, design's output) go once a test has passed.
+void DropWindowFiles(const e2e::WindowProgram& w) {
+  std::error_code ec;
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(w.dir(), ec);
+}
 
 std::string Differ(const Rect& where) {
   return "pixels of the window that differ from the headless screen, in (" +
@@ -81,17 +78,14 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   ASSERT_EQ(headless.exit_code, 3) << headless.err;
   const auto expected = e2e::read_png(dir.str() + "/a.png");
 
-  DesignInAWindow run(dir);
-  ASSERT_TRUE(run.xvfb.ok()) << run.xvfb.error();
-  ASSERT_TRUE(run.x.ok());
-  e2e::XClient& x = run.x;
+  e2e::WindowProgram w = DesignInAWindow(dir);
+  ASSERT_EQ(w.error(), "");
 
   Rect where{};
-  EXPECT_EQ(MismatchesAfter(x, expected, 15s, where), 0) << Differ(where);
-  const unsigned long window = x.find_window("design");
-  ASSERT_NE(window, 0u);
-  x.request_close(window);
-  EXPECT_EQ(run.child->wait_for(10s), 0);
+  EXPECT_EQ(MismatchesAfter(w, expected, 15s, where), 0) << Differ(where);
+  ASSERT_NE(w.window(), 0u);
+  EXPECT_EQ(w.close(), 0);
+  DropWindowFiles(w);
 }
 
 // A hand's quick click (press and release back to back, as xdotool or a touchpad tap gives)
@@ -114,20 +108,17 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   ASSERT_TRUE(SameRegion(Shot(headless, "blank.png"), expected_deleted, kCanvas))
       << "the headless click deleted it";
 
-  DesignInAWindow run(dir);
-  ASSERT_TRUE(run.xvfb.ok()) << run.xvfb.error();
-  ASSERT_TRUE(run.x.ok());
-  e2e::XClient& x = run.x;
+  e2e::WindowProgram w = DesignInAWindow(dir);
+  ASSERT_EQ(w.error(), "");
+  e2e::XClient& x = w.x();
   ASSERT_TRUE(x.can_press()) << "the X test extension's library (libXtst) is missing";
   Rect where{};
-  ASSERT_EQ(MismatchesAfter(x, start, 15s, where), 0);
-  const unsigned long window = x.find_window("design");
-  int w = 0, h = 0;
-  ASSERT_TRUE(x.size(window, w, h));
-  const int scale = x.capture("design").width / start.width;
-  const int left = (w - start.width * scale) / 2, top = (h - start.height * scale) / 2;
+  ASSERT_EQ(MismatchesAfter(w, start, 15s, where), 0);
+  // A look at the whole picture gives move_to the window's scale and place; the heartbeat
+  // keeps it from matching, so the look is a short one.
+  ASSERT_GE(w.wait_for(start, 100ms), 0);
   auto to = [&](int px, int py) {
-    x.warp(window, left + px * scale + scale / 2, top + py * scale + scale / 2);
+    w.move_to(px, py);
     std::this_thread::sleep_for(20ms);
   };
   // The set-up's clicks and drag as a slower hand gives them (in the window a release that a
@@ -153,13 +144,13 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   to(kParkX, kParkY);
   for (const Rect& r : {kOperations, OperChoice(kDelete), kOperation}) click(r.cx(), r.cy(), false);
   click(30, 50, true);
-  EXPECT_EQ(MismatchesAfter(x, expected_deleted, 3s, where), 0) << Differ(where);
+  EXPECT_EQ(MismatchesAfter(w, expected_deleted, 3s, where), 0) << Differ(where);
   click(kTest.cx(), kTest.cy(), false);
   click(200, 200, true);
   click(kTestMode.cx(), kTestMode.cy(), true);
-  EXPECT_EQ(MismatchesAfter(x, expected_ended, 3s, where), 0) << Differ(where);
-  x.request_close(window);
-  EXPECT_EQ(run.child->wait_for(10s), 0);
+  EXPECT_EQ(MismatchesAfter(w, expected_ended, 3s, where), 0) << Differ(where);
+  EXPECT_EQ(w.close(), 0);
+  DropWindowFiles(w);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ check="$scripts/check-runtime-packages.sh"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail=0
+out=""  # the last check's output, kept for a further look at it
 expect() {  # expect NAME CODE PATTERN -- ARGS...: the check's exit code and a line of its output
-  local name="$1" code="$2" pattern="$3" out got
+  local name="$1" code="$2" pattern="$3" got
   shift 4
   out="$("$check" "$@" 2>&1)"
   got=$?
@@ -72,7 +73,7 @@ printf '%s\n' "     9:	file=libsuite-probe-other.so.1 [0];  dynamically loaded b
   "     9:	file=libsuite-probe-other.so.1 [0];  generating link map" >>"$dir/plugin/ld.9"
 expect "a library beside a bfd plugin" 1 \
   "^/usr/lib/libsuite-probe-other.so.1 \(used by ar\) belongs to no Debian package" -- "$dir/plugin"
-if "$check" "$dir/plugin" 2>&1 | grep -q "libsuite-probe\(-dep\)\?\.so"; then
+if grep -q "libsuite-probe\(-dep\)\?\.so" <<<"$out"; then
   echo "a bfd plugin: the plugin or what it needs was held to a list"
   fail=1
 fi
