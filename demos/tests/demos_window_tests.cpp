@@ -13,7 +13,6 @@
 #include "demos/boxdemo/boxdemo_layout.h"
 #include "demos/mgrdemo/mgrdemo_layout.h"
 #include "demos/tests/demo_fixture.h"
-#include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/window_image.h"
 #include "platform/host/testing/window_run.h"
@@ -47,16 +46,12 @@ TEST_P(DemosWindow, OpensItsScreenAndClosesLikeF12) {
   const std::string name = GetParam();
   const std::string dir = DirWithShot(name);
   // A program in a window starts in the current directory, as the run command starts it.
-  const fs::path here = fs::current_path();
-  fs::current_path(dir);
+  const pc::testing::ScratchDir::Enter here{fs::path(dir)};
   const auto run =
       e2e::show_and_close(demo_test::Program(name), name, e2e::read_png(dir + "/a.png"));
-  fs::current_path(here);
   ASSERT_EQ(run.error, "");
   EXPECT_EQ(run.mismatches, 0) << "pixels of the window that differ from the headless screen";
   EXPECT_EQ(run.exit_code, 0);
-  std::error_code ec;
-  if (!::testing::Test::HasFailure()) fs::remove_all(run.dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemosWindow, ::testing::Values("boxdemo", "boxdemo2"));
@@ -67,17 +62,12 @@ TEST(MgrdemoWindow, OpensItsScreenBesideTheSpinnerAndClosesLikeF12) {
   if (!CanRunWindows()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string dir = DirWithShot("mgrdemo");
   const auto expected = e2e::read_png(dir + "/a.png");
-  e2e::Xvfb xvfb(dir);
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  e2e::XClient x(xvfb.display());
-  ASSERT_TRUE(x.ok());
-  x.park_pointer();
-
-  const fs::path here = fs::current_path();
-  fs::current_path(dir);
-  e2e::Child child({demo_test::Program("mgrdemo")}, e2e::window_env(xvfb.display()),
-                   dir + "/out.txt", dir + "/err.txt");
-  fs::current_path(here);
+  std::optional<e2e::WindowProgram> w;
+  {
+    const pc::testing::ScratchDir::Enter here{fs::path(dir)};
+    w.emplace(demo_test::Program("mgrdemo"), "mgrdemo");
+  }
+  ASSERT_EQ(w->error(), "");
   auto outside_spinner = [&](const e2e::RgbImage& shown) {
     std::vector<e2e::Mismatch> all;
     if (e2e::scaled_mismatches(shown, expected, &all, ~size_t{0}) < 0) return -1;
@@ -93,14 +83,12 @@ TEST(MgrdemoWindow, OpensItsScreenBesideTheSpinnerAndClosesLikeF12) {
   int mismatches = -1;
   for (auto until = std::chrono::steady_clock::now() + 15s;
        mismatches != 0 && std::chrono::steady_clock::now() < until;) {
-    mismatches = outside_spinner(x.capture("mgrdemo"));
+    mismatches = outside_spinner(w->capture());
     if (mismatches != 0) std::this_thread::sleep_for(100ms);
   }
   EXPECT_EQ(mismatches, 0) << "pixels of the window that differ from the headless screen";
-  const unsigned long window = x.find_window("mgrdemo");
-  ASSERT_NE(window, 0u);
-  x.request_close(window);
-  EXPECT_EQ(child.wait_for(10s), 0);
+  ASSERT_NE(w->window(), 0u);
+  EXPECT_EQ(w->close(), 0);
 }
 
 // What the window tests below share: the demo in a real window, started in its demos folder,

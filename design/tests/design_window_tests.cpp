@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <climits>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -58,12 +57,6 @@ e2e::WindowProgram DesignInAWindow(const DesignDir& dir) {
   return e2e::WindowProgram(DESIGN, "design");
 }
 
-// The window's files (the X server's, design's output) go once a test has passed.
-void DropWindowFiles(const e2e::WindowProgram& w) {
-  std::error_code ec;
-  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(w.dir(), ec);
-}
-
 std::string Differ(const Rect& where) {
   return "pixels of the window that differ from the headless screen, in (" +
          std::to_string(where.x1) + ", " + std::to_string(where.y1) + ")-(" +
@@ -85,7 +78,6 @@ TEST(DesignWindow, OpensItsMainScreenAndClosesLikeF12) {
   EXPECT_EQ(MismatchesAfter(w, expected, 15s, where), 0) << Differ(where);
   ASSERT_NE(w.window(), 0u);
   EXPECT_EQ(w.close(), 0);
-  DropWindowFiles(w);
 }
 
 // A hand's quick click (press and release back to back, as xdotool or a touchpad tap gives)
@@ -150,7 +142,6 @@ TEST(DesignWindow, AQuickClickActsAsTheHeadlessClickDoes) {
   click(kTestMode.cx(), kTestMode.cy(), true);
   EXPECT_EQ(MismatchesAfter(w, expected_ended, 3s, where), 0) << Differ(where);
   EXPECT_EQ(w.close(), 0);
-  DropWindowFiles(w);
 }
 
 }  // namespace

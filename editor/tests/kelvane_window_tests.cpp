@@ -4,7 +4,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -31,8 +30,6 @@ TEST(KelvaneWindow, OpensItsMainScreenAndClosesLikeF12) {
   ASSERT_EQ(run.error, "");
   EXPECT_EQ(run.mismatches, 0) << "pixels of the window that differ from the headless screen";
   EXPECT_EQ(run.exit_code, 0);
-  std::error_code ec;
-  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(run.dir, ec);
 }
 
 TEST(KelvaneWindow, AFastClickAfterF11LeavesTheNextMoveUnpainted) {

@@ -1,7 +1,5 @@
 #include "platform/host/testing/window_run.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <thread>
 
@@ -9,14 +7,10 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-WindowProgram::WindowProgram(const std::string& program, const std::string& title) : title_(title) {
-  char pattern[] = "/tmp/window-run-XXXXXX";
-  if (::mkdtemp(pattern) == nullptr) {
-    error_ = "no temporary folder";
-    return;
-  }
-  dir_ = pattern;
-  xvfb_ = std::make_unique<Xvfb>(dir_);
+WindowProgram::WindowProgram(const std::string& program, const std::string& title)
+    : title_(title), folder_(std::make_unique<pc::testing::ScratchDir>("window-run")) {
+  const std::string dir = folder_->str();
+  xvfb_ = std::make_unique<Xvfb>(dir);
   if (!xvfb_->ok()) {
     error_ = xvfb_->error();
     return;
@@ -29,7 +23,7 @@ WindowProgram::WindowProgram(const std::string& program, const std::string& titl
   // The pointer starts where the window opens; parked, it is over none of it.
   x_->park_pointer();
   child_ = std::make_unique<Child>(std::vector<std::string>{program}, window_env(xvfb_->display()),
-                                   dir_ + "/out.txt", dir_ + "/err.txt");
+                                   dir + "/out.txt", dir + "/err.txt");
 }
 
 unsigned long WindowProgram::window() {
@@ -74,7 +68,6 @@ WindowRun show_and_close(const std::string& program, const std::string& title,
                          const Image& expected) {
   WindowProgram w(program, title);
   WindowRun run;
-  run.dir = w.dir();
   run.error = w.error();
   if (!run.error.empty()) return run;
   run.mismatches = w.wait_for(expected);

@@ -8,6 +8,9 @@
 //   w.x().key(w.window(), XK_F11);
 //   auto shown = w.capture();
 //
+// Its folder (the X server's files, the program's output) goes with it, as a ScratchDir does;
+// E2E_KEEP=1 keeps it.
+//
 // show_and_close() is the common case: wait until the window shows the program's headless shot
 // scaled by a whole factor, then close the window (the host turns that into F12) and wait for
 // the program to end.
@@ -20,6 +23,7 @@
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/window_image.h"
 #include "platform/host/testing/x_display.h"
+#include "platform/pc/testing/scratch_dir.h"
 
 namespace e2e {
 
@@ -27,7 +31,6 @@ class WindowProgram {
  public:
   WindowProgram(const std::string& program, const std::string& title);
   const std::string& error() const { return error_; }  // why it could not start, or empty
-  const std::string& dir() const { return dir_; }      // the X server's and program's files
 
   // Waits until the window shows `expected` scaled by a whole factor; the pixels that differ
   // at the last look (-1: no window of a whole multiple of its size).
@@ -41,7 +44,8 @@ class WindowProgram {
   std::optional<int> close(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
  private:
-  std::string title_, dir_, error_;
+  std::string title_, error_;
+  std::unique_ptr<pc::testing::ScratchDir> folder_;  // outlives the server and the program
   std::unique_ptr<Xvfb> xvfb_;
   std::unique_ptr<XClient> x_;
   std::unique_ptr<Child> child_;
@@ -52,7 +56,6 @@ struct WindowRun {
   std::string error;             // why the run could not be made (no X server...), or empty
   int mismatches = -1;           // pixels of the last capture that differ from the shot
   std::optional<int> exit_code;  // after the close; none when the program did not end
-  std::string dir;               // the run's folder (the X server's files)
 };
 
 WindowRun show_and_close(const std::string& program, const std::string& title,

@@ -3,8 +3,6 @@
 // and closing the window ends it the way F12 would.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/host/testing/child.h"
 #include "platform/host/testing/e2e.h"
 #include "platform/host/testing/window_run.h"
@@ -22,8 +20,6 @@ TEST(VidprobeWindow, ShowsWhatTheHeadlessHostShows) {
   ASSERT_EQ(run.error, "");
   EXPECT_EQ(run.mismatches, 0) << "pixels of the window that differ from the headless shot";
   EXPECT_EQ(run.exit_code, 0);
-  std::error_code ec;
-  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(run.dir, ec);
 }
 
 }  // namespace
