@@ -224,7 +224,7 @@ DosDisk::Entries DosDisk::list(const std::string& host_dir) {
   static const Listing none;
   const Listing* l = listing(host_dir);
   if (!l) l = &none;
-  return {l->names, l->kinds};
+  return {l->names, l->kinds, l->by_dos};
 }
 
 void DosDisk::entry_changed(const DosPath& entry) {

@@ -12,7 +12,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -117,10 +116,10 @@ int findfirst(const char* mask, ffblk* blk, int attrib) {
         if (wanted(f.attrib, attrib) && pc::names::mask_matches(pattern, dots)) found.push_back(f);
       }
     }
-    std::vector<DosFound> rest;
     const std::string base = p.host == "/" ? "" : p.host;
     const auto listed = disk.list(p.host);
-    for (size_t i = 0; i < listed.names.size(); ++i) {
+    // The listing's own index gives the order of the 8.3 names.
+    for (const uint32_t i : listed.by_dos) {
       const pc::names::ShortName& n = listed.names[i];
       if (!pc::names::mask_matches(pattern, n.dos)) continue;
       const bool hidden = n.host.front() == '.';
@@ -134,12 +133,8 @@ int findfirst(const char* mask, ffblk* blk, int attrib) {
       } else if (hidden) {
         f.attrib |= dos::FA_HIDDEN;
       }
-      if (wanted(f.attrib, attrib)) rest.push_back(std::move(f));
+      if (wanted(f.attrib, attrib)) found.push_back(std::move(f));
     }
-    std::sort(rest.begin(), rest.end(),
-              [](const DosFound& a, const DosFound& b) { return a.name < b.name; });
-    found.insert(found.end(), std::make_move_iterator(rest.begin()),
-                 std::make_move_iterator(rest.end()));
   }
   size_t first = 0;
   while (first < found.size() && !look_at(found[first], attrib)) ++first;
