@@ -383,6 +383,7 @@ std::string DosDisk::dos_path_of(const std::string& host_path_in) {
 }
 
 void DosDisk::set_text(int handle, bool text) {
+  const PlatformWork platform_work;  // DOS's note of the handle, as its file table is
   if (text)
     text_handles_.insert(handle);
   else

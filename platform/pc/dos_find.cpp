@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/pc/dos.h"
+#include "platform/pc/dos_memory.h"
 #include "platform/pc/dos_service.h"
 
 namespace {
@@ -87,6 +88,9 @@ namespace dos {
 
 int findfirst(const char* mask, ffblk* blk, int attrib) {
   pc::dos_enter();
+  // The search's list is DOS's own, as the directory's names are: not the program's memory,
+  // which would otherwise hold the size of the directory searched until the search ends.
+  const pc::PlatformWork platform_work;
   pc::DosDisk& disk = pc::dos_disk();
   if (!blk || !mask) {
     errno = EINVAL;
