@@ -402,17 +402,12 @@ void DosDisk::end_search(void* search) {
   searches_.erase(search);
 }
 
-uint16_t dos_time_of(std::time_t t) {
+DosStamp dos_stamp_of(std::time_t t) {
   std::tm tm{};
-  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return 0;
-  return static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
-}
-
-uint16_t dos_date_of(std::time_t t) {
-  std::tm tm{};
-  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return (1 << 5) | 1;
+  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return {0, (1 << 5) | 1};
   const int year = std::min(tm.tm_year - 80, 127);
-  return static_cast<uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+  return {static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2)),
+          static_cast<uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday)};
 }
 
 }  // namespace pc

@@ -149,8 +149,11 @@ class DosDisk {
   std::unordered_map<const void*, std::unique_ptr<DosSearch>> searches_;
 };
 
-// DOS packed time and date of a host time (local time; before 1980 reads as 1980-01-01 0:00).
-uint16_t dos_time_of(std::time_t t);
-uint16_t dos_date_of(std::time_t t);
+// DOS packed time and date of a host time (local time; before 1980 reads as 1980-01-01 0:00),
+// from one conversion: a search hands out one for every entry.
+struct DosStamp {
+  uint16_t time, date;
+};
+DosStamp dos_stamp_of(std::time_t t);
 
 }  // namespace pc

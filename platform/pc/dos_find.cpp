@@ -36,8 +36,9 @@ DosFound entry_of(const std::string& name, const struct stat& st, bool hidden) {
     f.attrib = dos::FA_SYSTEM;
   if (hidden) f.attrib |= dos::FA_HIDDEN;
   if (pc::host_read_only(st)) f.attrib |= dos::FA_RDONLY;
-  f.time = pc::dos_time_of(st.st_mtime);
-  f.date = pc::dos_date_of(st.st_mtime);
+  const pc::DosStamp stamp = pc::dos_stamp_of(st.st_mtime);
+  f.time = stamp.time;
+  f.date = stamp.date;
   f.size = S_ISREG(st.st_mode) ? static_cast<long>(st.st_size) : 0;
   return f;
 }
