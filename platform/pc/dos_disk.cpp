@@ -224,7 +224,7 @@ DosDisk::Entries DosDisk::list(const std::string& host_dir) {
   static const Listing none;
   const Listing* l = listing(host_dir);
   if (!l) l = &none;
-  return {l->names, l->kinds};
+  return {l->names, l->kinds, l->by_dos};
 }
 
 void DosDisk::entry_changed(const DosPath& entry) {
@@ -383,6 +383,7 @@ std::string DosDisk::dos_path_of(const std::string& host_path_in) {
 }
 
 void DosDisk::set_text(int handle, bool text) {
+  const PlatformWork platform_work;  // DOS's note of the handle, as its file table is
   if (text)
     text_handles_.insert(handle);
   else
@@ -401,17 +402,12 @@ void DosDisk::end_search(void* search) {
   searches_.erase(search);
 }
 
-uint16_t dos_time_of(std::time_t t) {
+DosStamp dos_stamp_of(std::time_t t) {
   std::tm tm{};
-  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return 0;
-  return static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
-}
-
-uint16_t dos_date_of(std::time_t t) {
-  std::tm tm{};
-  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return (1 << 5) | 1;
+  if (!::localtime_r(&t, &tm) || tm.tm_year < 80) return {0, (1 << 5) | 1};
   const int year = std::min(tm.tm_year - 80, 127);
-  return static_cast<uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+  return {static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2)),
+          static_cast<uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday)};
 }
 
 }  // namespace pc

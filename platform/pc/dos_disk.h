@@ -79,13 +79,15 @@ class DosDisk {
   bool current_dir(int drive, std::string& dir);
   std::string host_root(int drive) const;
 
-  // The 8.3 names of a host directory's entries, sorted by host name, and the kind of each as
-  // the read told it (a dirent d_type: DT_DIR, DT_REG, DT_LNK... or DT_UNKNOWN); empty when it
-  // cannot be listed. Valid until the next call that resolves or lists. A directory is read
-  // again only when it may have changed (see Listing).
+  // The 8.3 names of a host directory's entries, sorted by host name, the kind of each as the
+  // read told it (a dirent d_type: DT_DIR, DT_REG, DT_LNK... or DT_UNKNOWN), and their places
+  // in the order of their 8.3 names; empty when it cannot be listed. Valid until the next call
+  // that resolves or lists. A directory is read again only when it may have changed (see
+  // Listing).
   struct Entries {
     const std::vector<names::ShortName>& names;
     const std::vector<uint8_t>& kinds;
+    const std::vector<uint32_t>& by_dos;
   };
   Entries list(const std::string& host_dir);
   // What the dos:: calls say after they created, renamed or removed an entry: its directory is
@@ -115,11 +117,12 @@ class DosDisk {
     std::vector<std::string> cwd;  // host names below root
   };
   // A directory as it was last read: its names, and an index into them by 8.3 name, so that
-  // looking up the names a program was shown costs no pass over a long directory. It is used
-  // again while the directory's inode and its modification and change times are the ones it
-  // was read at: every entry created, renamed or removed changes them (unless it came within
-  // kRecentNs). Nobody can set a change time, so a modification time set back cannot make an
-  // old listing look current.
+  // looking up the names a program was shown costs no pass over a long directory and a search
+  // hands them out in that order without sorting them again. It is used again while the
+  // directory's inode and its modification and change times are the ones it was read at: every
+  // entry created, renamed or removed changes them (unless it came within kRecentNs). Nobody
+  // can set a change time, so a modification time set back cannot make an old listing look
+  // current.
   struct Listing {
     uint64_t dev = 0, ino = 0;
     int64_t mtime_ns = 0, ctime_ns = 0;
@@ -146,8 +149,11 @@ class DosDisk {
   std::unordered_map<const void*, std::unique_ptr<DosSearch>> searches_;
 };
 
-// DOS packed time and date of a host time (local time; before 1980 reads as 1980-01-01 0:00).
-uint16_t dos_time_of(std::time_t t);
-uint16_t dos_date_of(std::time_t t);
+// DOS packed time and date of a host time (local time; before 1980 reads as 1980-01-01 0:00),
+// from one conversion: a search hands out one for every entry.
+struct DosStamp {
+  uint16_t time, date;
+};
+DosStamp dos_stamp_of(std::time_t t);
 
 }  // namespace pc

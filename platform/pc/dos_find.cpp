@@ -12,13 +12,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/pc/dos.h"
+#include "platform/pc/dos_memory.h"
 #include "platform/pc/dos_service.h"
 
 namespace {
@@ -36,8 +36,9 @@ DosFound entry_of(const std::string& name, const struct stat& st, bool hidden) {
     f.attrib = dos::FA_SYSTEM;
   if (hidden) f.attrib |= dos::FA_HIDDEN;
   if (pc::host_read_only(st)) f.attrib |= dos::FA_RDONLY;
-  f.time = pc::dos_time_of(st.st_mtime);
-  f.date = pc::dos_date_of(st.st_mtime);
+  const pc::DosStamp stamp = pc::dos_stamp_of(st.st_mtime);
+  f.time = stamp.time;
+  f.date = stamp.date;
   f.size = S_ISREG(st.st_mode) ? static_cast<long>(st.st_size) : 0;
   return f;
 }
@@ -88,6 +89,9 @@ namespace dos {
 
 int findfirst(const char* mask, ffblk* blk, int attrib) {
   pc::dos_enter();
+  // The search's list is DOS's own, as the directory's names are: not the program's memory,
+  // which would otherwise hold the size of the directory searched until the search ends.
+  const pc::PlatformWork platform_work;
   pc::DosDisk& disk = pc::dos_disk();
   if (!blk || !mask) {
     errno = EINVAL;
@@ -117,10 +121,10 @@ int findfirst(const char* mask, ffblk* blk, int attrib) {
         if (wanted(f.attrib, attrib) && pc::names::mask_matches(pattern, dots)) found.push_back(f);
       }
     }
-    std::vector<DosFound> rest;
     const std::string base = p.host == "/" ? "" : p.host;
     const auto listed = disk.list(p.host);
-    for (size_t i = 0; i < listed.names.size(); ++i) {
+    // The listing's own index gives the order of the 8.3 names.
+    for (const uint32_t i : listed.by_dos) {
       const pc::names::ShortName& n = listed.names[i];
       if (!pc::names::mask_matches(pattern, n.dos)) continue;
       const bool hidden = n.host.front() == '.';
@@ -134,12 +138,8 @@ int findfirst(const char* mask, ffblk* blk, int attrib) {
       } else if (hidden) {
         f.attrib |= dos::FA_HIDDEN;
       }
-      if (wanted(f.attrib, attrib)) rest.push_back(std::move(f));
+      if (wanted(f.attrib, attrib)) found.push_back(std::move(f));
     }
-    std::sort(rest.begin(), rest.end(),
-              [](const DosFound& a, const DosFound& b) { return a.name < b.name; });
-    found.insert(found.end(), std::make_move_iterator(rest.begin()),
-                 std::make_move_iterator(rest.end()));
   }
   size_t first = 0;
   while (first < found.size() && !look_at(found[first], attrib)) ++first;

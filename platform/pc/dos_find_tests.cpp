@@ -140,6 +140,19 @@ TEST_F(DosFind, EntriesAreAsTheyAreWhenHandedOut) {
   EXPECT_EQ(blk.search, nullptr) << "freed all the same";
 }
 
+// What DOS keeps for a search is its own, as its file table is: free memory stays as it was
+// while a search is under way, whatever the size of the directory.
+TEST_F(DosFind, ASearchInProgressTakesNoneOfTheProgramsMemory) {
+  const unsigned long before = dos::farcoreleft();
+  dos::ffblk blk;
+  ASSERT_EQ(dos::findfirst("D:\\DIR\\*.*", &blk, dos::FA_DIREC | dos::FA_HIDDEN), 0);
+  ASSERT_NE(blk.search, nullptr);
+  EXPECT_EQ(dos::farcoreleft(), before);
+  while (dos::findnext(&blk) == 0) {
+  }
+  EXPECT_EQ(dos::farcoreleft(), before);
+}
+
 TEST_F(DosFind, AStoppedOrRestartedSearchIsSafe) {
   dos::ffblk blk;
   ASSERT_EQ(dos::findfirst("D:\\DIR\\*.*", &blk, 0), 0);

@@ -24,7 +24,8 @@ void start_memory_count();
 
 // While one lives, what its thread allocates is the platform's, not the program's: the host's
 // work (the picture composed for a host and handed to it, a sleep, input read, a window opened,
-// a script step) and the DOS layer's own bookkeeping (the names it learnt of a directory).
+// a script step) and the DOS layer's own bookkeeping (the names it learnt of a directory, a
+// search in progress, which handles are open in text mode).
 class PlatformWork {
  public:
   PlatformWork();

@@ -114,7 +114,9 @@ AliasBasis alias_basis(std::string_view host) {
 
 std::vector<ShortName> short_names(std::vector<std::string> host_names,
                                    const std::vector<ShortName>& keep) {
-  std::sort(host_names.begin(), host_names.end());
+  // The disk hands a directory's names over sorted already, as it keeps their kinds beside them.
+  if (!std::is_sorted(host_names.begin(), host_names.end()))
+    std::sort(host_names.begin(), host_names.end());
   host_names.erase(std::unique(host_names.begin(), host_names.end()), host_names.end());
   std::vector<ShortName> out(host_names.size());
   std::unordered_set<std::string> taken;
